@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The controls of the main window that the session addresses, named as in the window's design.
+enum class ControlTest { Imagen, Boton, LbPuntuacion, Etiqueta, Option1, Option2, Option3 };
+
+// The window operations that the session drives. Each one either does what it says or throws;
+// the session catches nothing, so a failure ends the press at that point.
+class VentanaTest {
+public:
+    virtual ~VentanaTest() = default;
+    virtual void FijarTexto(ControlTest control, std::string_view texto) = 0;
+    virtual void FijarVisible(ControlTest control, bool visible) = 0;
+    virtual bool EstaMarcada(ControlTest opcion) = 0;
+    virtual void MostrarResultado(std::string_view texto) = 0;
+    virtual void CerrarPrincipal() = 0;
+};
+
+// Fixed texts of the session (UTF-8).
+inline constexpr std::string_view TextoSiguiente = "Siguiente";
+inline constexpr std::string_view TextoSalir = "Salir";
+inline constexpr std::string_view PrefijoPuntuacion = "Puntuacion: ";
+extern const std::string_view TextoCierre;
+
+// "Puntuacion: " followed by the score with one sign position: a blank or a minus sign.
+std::string TextoPuntuacion(std::int16_t puntuacion);
+
+// One run of the test: which press comes next and the score so far.
+class SesionTest {
+public:
+    explicit SesionTest(VentanaTest& ventana);
+    SesionTest(VentanaTest& ventana, std::int16_t contador, std::int16_t puntuacion); // starting values, for tests
+
+    // Performs one press of the main button: step Contador() of the script.
+    void Avanzar();
+
+    std::int16_t Contador() const;
+    std::int16_t Puntuacion() const;
+
+private:
+    void EmpezarTest();
+    void PuntuarPregunta(int k);
+    void MostrarPregunta(int k);
+    void TerminarTest();
+
+    VentanaTest& m_ventana;
+    std::int16_t m_contador = 0;
+    std::int16_t m_puntuacion = 0;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "sesion_test.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A VentanaTest that writes down every call as one line ("FijarTexto Boton Siguiente"), answers the
+// option queries from the selection that the test sets, and can be told to fail at a given call.
+class VentanaGrabadora : public VentanaTest {
+public:
+    // 0: nothing selected; 1 to 3: that option.
+    int m_marcada = 1;
+    std::vector<std::string> m_llamadas;
+    // Returns true for the call (as written down) that must fail; the call is still written down.
+    std::function<bool(const std::string&)> m_fallarSi;
+
+    static std::string Nombre(ControlTest control)
+    {
+        switch (control) {
+        case ControlTest::Imagen:
+            return "Imagen";
+        case ControlTest::Boton:
+            return "Boton";
+        case ControlTest::LbPuntuacion:
+            return "LbPuntuacion";
+        case ControlTest::Etiqueta:
+            return "Etiqueta";
+        case ControlTest::Option1:
+            return "Option1";
+        case ControlTest::Option2:
+            return "Option2";
+        case ControlTest::Option3:
+            return "Option3";
+        }
+        return "?";
+    }
+
+    void FijarTexto(ControlTest control, std::string_view texto) override
+    {
+        Anotar("FijarTexto " + Nombre(control) + " " + std::string(texto));
+    }
+    void FijarVisible(ControlTest control, bool visible) override
+    {
+        Anotar("FijarVisible " + Nombre(control) + (visible ? " true" : " false"));
+    }
+    bool EstaMarcada(ControlTest opcion) override
+    {
+        Anotar("EstaMarcada " + Nombre(opcion));
+        return (opcion == ControlTest::Option1 && m_marcada == 1) || (opcion == ControlTest::Option2 && m_marcada == 2)
+            || (opcion == ControlTest::Option3 && m_marcada == 3);
+    }
+    void MostrarResultado(std::string_view texto) override { Anotar("MostrarResultado " + std::string(texto)); }
+    void CerrarPrincipal() override { Anotar("CerrarPrincipal"); }
+
+private:
+    void Anotar(std::string llamada)
+    {
+        m_llamadas.push_back(std::move(llamada));
+        if (m_fallarSi && m_fallarSi(m_llamadas.back()))
+            throw std::runtime_error("fallo provocado en " + m_llamadas.back());
+    }
+};
