@@ -8,7 +8,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Everything the build, the program and the tests need, from Debian 12.
 PACKAGES := \
 	cmake make g++ pkg-config \
-	qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+	qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev \
+	fonts-comic-neue fonts-liberation2
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
@@ -35,7 +36,7 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 run: build
-	@echo "The windows are not built yet: only the test engine and its tests exist."
+	$(BUILD_DIR)/app/ridevavezuruvov
 
 clean:
 	rm -rf $(BUILD_DIR)

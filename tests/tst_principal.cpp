@@ -1,0 +1,453 @@
+#include "ayuda_ventanas.h"
+#include "banco_preguntas.h"
+#include "veredicto.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <QWindow>
+
+#include <functional>
+
+using namespace ayuda;
+
+namespace {
+
+const QColor AzulOscuro(0x00, 0x33, 0x66);
+const QColor AmarilloClaro(0xFF, 0xFF, 0x80);
+const QColor Ambar(0xF9, 0xAB, 0x1F);
+
+// Deletes what was closed: windows that unload themselves do it once back in the event loop.
+void ProcesarBorrados()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestPrincipal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void diseno_data();
+    void diseno();
+    void ventanas();
+    void ordenTabulacion();
+    void pantallaInicial();
+    void primeraPulsacion_data();
+    void primeraPulsacion();
+    void testCompleto_data();
+    void testCompleto();
+    void redimensionar();
+    void cerrarEnMitad();
+    void coloresDelSistema();
+
+private:
+    void RevisarDialogoAbierto(MsgPuntuacion* dialogo);
+
+    // Performs one press of the button, as a mouse click.
+    void Pulsar() { QTest::mouseClick(Control<QPushButton>(m_principal, "Boton"), Qt::LeftButton); }
+
+    QPointer<Principal> m_principal;
+};
+
+void TestPrincipal::init()
+{
+    m_principal = new Principal();
+}
+
+void TestPrincipal::cleanup()
+{
+    if (auto* dialogo = DialogoModal())
+        dialogo->close();
+    delete m_principal;
+    ProcesarBorrados();
+}
+
+void TestPrincipal::diseno_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("clase");
+    QTest::addColumn<QString>("contenedor");
+    QTest::addColumn<QRect>("geometria");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("familia"); // empty: the toolkit's default font
+    QTest::addColumn<double>("puntos");
+    QTest::addColumn<bool>("negrita");
+    QTest::addColumn<QColor>("colorTexto"); // invalid: highlighted text, or the standard one of a button
+    QTest::addColumn<QColor>("fondo"); // invalid: the standard button face
+
+    const QColor resaltado;
+    const QColor estandar;
+    const QString principal = "Principal";
+    const QString msg = "MsgPuntuacion";
+    // Positions and sizes are the design's twips divided by 15.
+    QTest::newRow("Frame3") << principal << "Frame3"
+                            << "QGroupBox" << principal << QRect(16, 200, 561, 153) << " Respuestas "
+                            << "" << 0.0 << false << AmarilloClaro << AzulOscuro;
+    QTest::newRow("Option1") << principal << "Option1"
+                             << "OpcionRespuesta"
+                             << "Frame3" << QRect(16, 16, 537, 41) << "Option1"
+                             << "Comic Sans MS" << 9.0 << false << resaltado << AzulOscuro;
+    QTest::newRow("Option2") << principal << "Option2"
+                             << "OpcionRespuesta"
+                             << "Frame3" << QRect(16, 56, 529, 41) << "Option2"
+                             << "Comic Sans MS" << 9.0 << false << resaltado << AzulOscuro;
+    QTest::newRow("Option3") << principal << "Option3"
+                             << "OpcionRespuesta"
+                             << "Frame3" << QRect(16, 96, 537, 49) << "Option3"
+                             << "Comic Sans MS" << 9.0 << false << resaltado << AzulOscuro;
+    QTest::newRow("Tets") << principal << "Tets"
+                          << "QFrame" << principal << QRect(0, 8, 577, 185) << ""
+                          << "" << 0.0 << false << QColor() << AzulOscuro;
+    QTest::newRow("Frame1") << principal << "Frame1"
+                            << "QGroupBox"
+                            << "Tets" << QRect(456, 16, 121, 169) << ""
+                            << "" << 0.0 << false << QColor() << AzulOscuro;
+    QTest::newRow("Imagen") << principal << "Imagen"
+                            << "QLabel"
+                            << "Frame1" << QRect(32, 16, 69, 150) << ""
+                            << "" << 0.0 << false << QColor() << QColor();
+    QTest::newRow("Pregunta") << principal << "Pregunta"
+                              << "QGroupBox"
+                              << "Tets" << QRect(16, 16, 433, 169) << " Pregunta "
+                              << "" << 0.0 << false << AmarilloClaro << AzulOscuro;
+    QTest::newRow("Etiqueta") << principal << "Etiqueta"
+                              << "QLabel"
+                              << "Pregunta" << QRect(72, 24, 305, 137) << "Etiqueta"
+                              << "Comic Sans MS" << 9.0 << true << Ambar << AzulOscuro;
+    QTest::newRow("Boton") << principal << "Boton"
+                           << "QPushButton" << principal << QRect(248, 360, 81, 23) << "&Empezar"
+                           << "Comic Sans MS" << 9.75 << true << estandar << estandar;
+    QTest::newRow("LbPuntuacion") << principal << "LbPuntuacion"
+                                  << "QLabel" << principal << QRect(448, 352, 121, 25) << "Puntuación Actual: 0"
+                                  << "Arial" << 8.25 << true << resaltado << AzulOscuro;
+    QTest::newRow("Resultado") << msg << "Resultado"
+                               << "QGroupBox" << msg << QRect(40, 16, 321, 161) << "Resultado"
+                               << "" << 0.0 << false << AmarilloClaro << AzulOscuro;
+    QTest::newRow("LbPuntuac") << msg << "LbPuntuac"
+                               << "QLabel"
+                               << "Resultado" << QRect(8, 24, 305, 129) << "INTERVALO"
+                               << "Comic Sans MS" << 8.25 << false << resaltado << AzulOscuro;
+    QTest::newRow("OKButton") << msg << "OKButton"
+                              << "QPushButton" << msg << QRect(160, 184, 81, 25) << "&Aceptar"
+                              << "Comic Sans MS" << 8.25 << false << estandar << estandar;
+}
+
+// Every control as the window is created from its design, before anything changes it.
+void TestPrincipal::diseno()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QString, nombre);
+    QFETCH(QString, clase);
+    QFETCH(QString, contenedor);
+    QFETCH(QRect, geometria);
+    QFETCH(QString, texto);
+    QFETCH(QString, familia);
+    QFETCH(double, puntos);
+    QFETCH(bool, negrita);
+    QFETCH(QColor, colorTexto);
+    QFETCH(QColor, fondo);
+
+    std::unique_ptr<MsgPuntuacion> dialogo;
+    QWidget* raiz = m_principal;
+    if (ventana == "MsgPuntuacion") {
+        dialogo = std::make_unique<MsgPuntuacion>();
+        raiz = dialogo.get();
+    }
+    auto* control = Control(raiz, qPrintable(nombre));
+    QVERIFY(control);
+    QCOMPARE(control->metaObject()->className(), clase);
+    QCOMPARE(control->parentWidget()->objectName(), contenedor);
+    QCOMPARE(control->geometry(), geometria);
+    QVERIFY(!control->isHidden());
+
+    if (auto* marco = qobject_cast<QGroupBox*>(control))
+        QCOMPARE(marco->title(), texto);
+    else if (!texto.isEmpty() || clase != "QFrame")
+        QCOMPARE(Texto(raiz, qPrintable(nombre)), texto);
+
+    const QFont fuente = control->font();
+    if (familia.isEmpty()) {
+        QCOMPARE(fuente.family(), QApplication::font(control).family());
+        QCOMPARE(fuente.pointSizeF(), QApplication::font(control).pointSizeF());
+    } else {
+        QCOMPARE(fuente.family(), familia);
+        QCOMPARE(fuente.pointSizeF(), puntos);
+        QCOMPARE(fuente.weight(), negrita ? QFont::Bold : QFont::Normal);
+    }
+    QVERIFY(!fuente.italic() && !fuente.underline() && !fuente.strikeOut());
+
+    const QPalette paleta = control->palette();
+    const bool esBoton = clase == "QPushButton";
+    if (esBoton) {
+        // The standard button colours: nothing of the palette is the design's own.
+        QCOMPARE(paleta.color(QPalette::Button), QApplication::palette(control).color(QPalette::Button));
+        QCOMPARE(paleta.color(QPalette::ButtonText), QApplication::palette(control).color(QPalette::ButtonText));
+    } else if (fondo.isValid()) {
+        QVERIFY(control->autoFillBackground());
+        QCOMPARE(paleta.color(control->backgroundRole()), fondo);
+    }
+    if (!esBoton && clase != "QFrame" && nombre != "Frame1" && nombre != "Imagen") {
+        const QColor esperado
+            = colorTexto.isValid() ? colorTexto : QApplication::palette().color(QPalette::HighlightedText);
+        for (const auto grupo : {QPalette::Active, QPalette::Inactive})
+            QCOMPARE(paleta.color(grupo, control->foregroundRole()), esperado);
+    }
+}
+
+void TestPrincipal::ventanas()
+{
+    QCOMPARE(m_principal->windowTitle(), "Test POfesioná de zumbalandia.es Nº1");
+    QCOMPARE(m_principal->windowType(), Qt::Tool);
+    const Qt::WindowFlags sinMinimizarNiMaximizar = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    QVERIFY(m_principal->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!(m_principal->windowFlags() & sinMinimizarNiMaximizar));
+    QCOMPARE(m_principal->geometry(), QRect(222, 169, 591, 394));
+    QVERIFY(m_principal->windowIcon().availableSizes().contains(QSize(16, 16)));
+    QVERIFY(m_principal->minimumSize() != m_principal->maximumSize());
+
+    MsgPuntuacion dialogo;
+    QCOMPARE(dialogo.windowTitle(), "VALORACIÓN DEL TEST");
+    QCOMPARE(dialogo.windowType(), Qt::Dialog);
+    QVERIFY(dialogo.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!(dialogo.windowFlags() & (sinMinimizarNiMaximizar | Qt::WindowContextHelpButtonHint)));
+    QCOMPARE(dialogo.geometry(), QRect(308, 278, 402, 213));
+    QCOMPARE(dialogo.minimumSize(), QSize(402, 213));
+    QCOMPARE(dialogo.maximumSize(), QSize(402, 213));
+    QVERIFY(dialogo.windowIcon().isNull());
+    QVERIFY(dialogo.isModal());
+    QVERIFY(!dialogo.parentWidget());
+}
+
+// Only the button and the options take the focus: the button first, then the options from the
+// third to the first.
+void TestPrincipal::ordenTabulacion()
+{
+    m_principal->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_principal));
+    Pulsar(); // shows the options, which take no focus while hidden
+    QStringList orden;
+    QWidget* w = Control(m_principal, "Boton");
+    do {
+        if (w->focusPolicy() & Qt::TabFocus)
+            orden << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != Control(m_principal, "Boton"));
+    QCOMPARE(orden, (QStringList{"Boton", "Option3", "Option2", "Option1"}));
+
+    for (const char* nombre : {"Frame3", "Tets", "Frame1", "Imagen", "Pregunta", "Etiqueta", "LbPuntuacion"})
+        QCOMPARE(Control(m_principal, nombre)->focusPolicy(), Qt::NoFocus);
+}
+
+void TestPrincipal::pantallaInicial()
+{
+    QVERIFY(!m_principal->Cargada());
+    m_principal->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_principal));
+    QVERIFY(m_principal->Cargada());
+
+    QCOMPARE(Texto(m_principal, "Etiqueta"), Q(TextoIntroduccion));
+    auto* imagen = Control<QLabel>(m_principal, "Imagen");
+    QVERIFY(imagen->isVisible());
+    QCOMPARE(imagen->pixmap().size(), QSize(69, 150));
+    for (const char* oculto : {"Option1", "Option2", "Option3", "LbPuntuacion"})
+        QVERIFY2(!Control(m_principal, oculto)->isVisible(), oculto);
+    QVERIFY(Control(m_principal, "Frame3")->isVisible());
+    QCOMPARE(Texto(m_principal, "Boton"), "&Empezar");
+    QCOMPARE(QApplication::focusWidget(), Control(m_principal, "Boton"));
+    QVERIFY(Control<QRadioButton>(m_principal, "Option1")->isChecked());
+    QCOMPARE(m_principal->Sesion().Contador(), 0);
+}
+
+void TestPrincipal::primeraPulsacion_data()
+{
+    QTest::addColumn<std::function<void(QWidget*)>>("pulsar");
+
+    QTest::newRow("clic") << std::function<void(QWidget*)>([](QWidget* b) { QTest::mouseClick(b, Qt::LeftButton); });
+    QTest::newRow("espacio") << std::function<void(QWidget*)>([](QWidget* b) { QTest::keyClick(b, Qt::Key_Space); });
+    QTest::newRow("Intro") << std::function<void(QWidget*)>([](QWidget* b) { QTest::keyClick(b, Qt::Key_Return); });
+    QTest::newRow("Intro del teclado numérico")
+        << std::function<void(QWidget*)>([](QWidget* b) { QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier); });
+    QTest::newRow("Alt+E") << std::function<void(QWidget*)>(
+        [](QWidget* b) { QTest::keyClick(b->window(), Qt::Key_E, Qt::AltModifier); });
+}
+
+void TestPrincipal::primeraPulsacion()
+{
+    QFETCH(std::function<void(QWidget*)>, pulsar);
+    m_principal->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_principal));
+    auto* boton = Control<QPushButton>(m_principal, "Boton");
+
+    pulsar(boton);
+    // An access key presses the button after showing it pressed for a moment.
+    QTRY_COMPARE(m_principal->Sesion().Contador(), 1);
+    QVERIFY(!Control(m_principal, "Imagen")->isVisible());
+    QCOMPARE(Texto(m_principal, "Boton"), "Siguiente");
+    QCOMPARE(Texto(m_principal, "Etiqueta"), Q(Entrada(1).TextoPregunta));
+    QCOMPARE(Texto(m_principal, "Option1"), "Para Frenar.");
+    QCOMPARE(Texto(m_principal, "Option2"), "Para Pisarlo.");
+    QCOMPARE(Texto(m_principal, "Option3"), "No.");
+    for (const char* visible : {"Option1", "Option2", "Option3", "LbPuntuacion"})
+        QVERIFY2(Control(m_principal, visible)->isVisible(), visible);
+    QVERIFY(Control<QRadioButton>(m_principal, "Option1")->isChecked());
+    QCOMPARE(Texto(m_principal, "LbPuntuacion"), "Puntuación Actual: 0");
+    QCOMPARE(m_principal->Sesion().Puntuacion(), 0);
+
+    // From now on the button has no access key.
+    QTest::keyClick(m_principal, Qt::Key_E, Qt::AltModifier);
+    QTest::qWait(300);
+    QCOMPARE(m_principal->Sesion().Contador(), 1);
+}
+
+void TestPrincipal::testCompleto_data()
+{
+    QTest::addColumn<std::function<void(MsgPuntuacion*)>>("cerrar");
+
+    using Cerrar = std::function<void(MsgPuntuacion*)>;
+    QTest::newRow("Aceptar") << Cerrar(
+        [](MsgPuntuacion* d) { QTest::mouseClick(Control<QPushButton>(d, "OKButton"), Qt::LeftButton); });
+    QTest::newRow("Intro") << Cerrar(
+        [](MsgPuntuacion*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+    QTest::newRow("espacio") << Cerrar(
+        [](MsgPuntuacion*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
+    QTest::newRow("Alt+A") << Cerrar([](MsgPuntuacion* d) { QTest::keyClick(d, Qt::Key_A, Qt::AltModifier); });
+    QTest::newRow("Escape") << Cerrar(
+        [](MsgPuntuacion*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+    QTest::newRow("casilla de cierre") << Cerrar([](MsgPuntuacion* d) { d->windowHandle()->close(); });
+}
+
+// A whole test by mouse: the second answer chosen once at question 1, then only presses. The
+// choice stays, so every question scores its second answer: 71 points, the lowest rating.
+void TestPrincipal::testCompleto()
+{
+    QFETCH(std::function<void(MsgPuntuacion*)>, cerrar);
+    m_principal->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_principal));
+
+    Pulsar();
+    QTest::mouseClick(Control(m_principal, "Option2"), Qt::LeftButton);
+    QVERIFY(Control<QRadioButton>(m_principal, "Option2")->isChecked());
+    int esperada = 0;
+    for (int k = 1; k <= 39; ++k) {
+        Pulsar();
+        esperada += Entrada(k).Puntos2;
+        QCOMPARE(Texto(m_principal, "LbPuntuacion"), Q(TextoPuntuacion(static_cast<std::int16_t>(esperada))));
+        QCOMPARE(Texto(m_principal, "Etiqueta"), Q(Entrada(k + 1).TextoPregunta));
+        QCOMPARE(Texto(m_principal, "Option2"), Q(Entrada(k + 1).Respuesta2));
+    }
+
+    // The 41st press shows the rating modally and returns only once the dialog is gone.
+    bool visto = false;
+    bool forzado = false;
+    QTimer::singleShot(0, this, [&] {
+        MsgPuntuacion* dialogo = DialogoModal();
+        if (!dialogo)
+            return;
+        // Whatever the checks find, the dialog goes away in the end, so a failure cannot hang.
+        QTimer::singleShot(5000, dialogo, [&forzado, dialogo] {
+            forzado = true;
+            dialogo->close();
+        });
+        RevisarDialogoAbierto(dialogo);
+        visto = true;
+        cerrar(dialogo);
+    });
+    Pulsar();
+    QVERIFY(visto);
+    QVERIFY2(!forzado, "el diálogo no se cerró");
+    QCOMPARE(m_principal->Sesion().Contador(), 41);
+    QCOMPARE(m_principal->Sesion().Puntuacion(), 71);
+    QVERIFY(!m_principal->Resultado()); // unloaded
+    QVERIFY(!DialogoModal());
+    QVERIFY(m_principal->isVisible());
+    QCOMPARE(Texto(m_principal, "Boton"), "Salir");
+
+    // "Salir" unloads the main window: off the screen at once, deleted once back in the loop.
+    Pulsar();
+    QVERIFY(m_principal);
+    QVERIFY(!m_principal->isVisible());
+    QCOMPARE(m_principal->Sesion().Contador(), 42);
+    ProcesarBorrados();
+    QVERIFY(!m_principal);
+}
+
+// While the rating is on show after the 41st press of a run that chose the second answer.
+void TestPrincipal::RevisarDialogoAbierto(MsgPuntuacion* dialogo)
+{
+    QVERIFY(QTest::qWaitForWindowActive(dialogo));
+    QCOMPARE(dialogo->TextoResultado(), Q(TextoVeredicto(Veredicto::SuspensoBajo)));
+    QCOMPARE(Texto(m_principal, "LbPuntuacion"), "Puntuacion:  71");
+    QCOMPARE(Texto(m_principal, "Etiqueta"), Q(TextoCierre));
+    QCOMPARE(Texto(m_principal, "Boton"), "Salir");
+    QVERIFY(!Control(m_principal, "Option1")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Control(dialogo, "OKButton"));
+
+    // The main window takes no input meanwhile.
+    QWindow* ventana = m_principal->windowHandle();
+    const QPoint centroBoton = Control(m_principal, "Boton")->geometry().center();
+    QTest::mouseClick(ventana, Qt::LeftButton, {}, centroBoton);
+    QTest::keyClick(ventana, Qt::Key_Space);
+    QTest::keyClick(ventana, Qt::Key_Return);
+    QCOMPARE(m_principal->Sesion().Contador(), 41);
+    QVERIFY(dialogo->isVisible());
+}
+
+// Nothing moves when the window is resized; the new area is dark blue.
+void TestPrincipal::redimensionar()
+{
+    m_principal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_principal));
+    QHash<QString, QRect> antes;
+    for (QWidget* w : m_principal->findChildren<QWidget*>())
+        antes[w->objectName()] = w->geometry();
+
+    for (const QSize tamano : {QSize(300, 200), QSize(800, 600)}) {
+        m_principal->resize(tamano);
+        QTRY_COMPARE(m_principal->size(), tamano);
+        for (QWidget* w : m_principal->findChildren<QWidget*>())
+            QCOMPARE(w->geometry(), antes[w->objectName()]);
+    }
+    const QImage imagen = m_principal->grab().toImage();
+    QCOMPARE(imagen.pixelColor(imagen.width() - 5, imagen.height() - 5), AzulOscuro);
+    QCOMPARE(imagen.pixelColor(700, 100), AzulOscuro);
+}
+
+// Closing the main window at any question unloads it: no question asked, the session goes too.
+void TestPrincipal::cerrarEnMitad()
+{
+    m_principal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_principal));
+    for (int i = 0; i < 5; ++i)
+        Pulsar();
+    m_principal->windowHandle()->close();
+    QVERIFY(!m_principal || !m_principal->isVisible());
+    ProcesarBorrados();
+    QVERIFY(!m_principal);
+}
+
+// The highlighted-text colour follows the user's colour scheme while the program runs.
+void TestPrincipal::coloresDelSistema()
+{
+    const QPalette original = QApplication::palette();
+    QPalette cambiada = original;
+    cambiada.setColor(QPalette::HighlightedText, QColor(0x12, 0x34, 0x56));
+    QApplication::setPalette(cambiada);
+    MsgPuntuacion dialogo;
+    for (QWidget* control : {Control(m_principal, "Option1"), Control(m_principal, "LbPuntuacion"),
+             Control(static_cast<QWidget*>(&dialogo), "LbPuntuac")})
+        QTRY_COMPARE(control->palette().color(QPalette::WindowText), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(Control(m_principal, "Etiqueta")->palette().color(QPalette::WindowText), Ambar);
+    QApplication::setPalette(original);
+    QTRY_COMPARE(Control(m_principal, "Option2")->palette().color(QPalette::WindowText),
+        original.color(QPalette::HighlightedText));
+}
+
+QTEST_MAIN(TestPrincipal)
+#include "tst_principal.moc"

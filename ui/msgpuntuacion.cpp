@@ -1,0 +1,51 @@
+#include "msgpuntuacion.h"
+
+#include "apariencia.h"
+#include "ui_msgpuntuacion.h"
+
+#include <QShowEvent>
+
+MsgPuntuacion::MsgPuntuacion(QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::MsgPuntuacion>())
+{
+    m_ui->setupUi(this);
+    // A fixed dialog: title and close button only, no icon, kept off the task bar.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        | Qt::MSWindowsFixedSizeDialogHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setGeometry(308, 278, 402, 213);
+    setFixedSize(402, 213);
+
+    // Designer keeps whole point sizes only.
+    apariencia::FijarPuntos(m_ui->LbPuntuac, 8.25);
+    apariencia::FijarPuntos(m_ui->OKButton, 8.25);
+    apariencia::UsarTextoResaltado(m_ui->LbPuntuac);
+
+    m_ui->OKButton->setFocus();
+    connect(m_ui->OKButton, &QPushButton::clicked, this, &MsgPuntuacion::OKButton_Click);
+}
+
+MsgPuntuacion::~MsgPuntuacion() = default;
+
+void MsgPuntuacion::FijarTextoResultado(const QString& texto)
+{
+    m_ui->LbPuntuac->setText(texto);
+}
+
+QString MsgPuntuacion::TextoResultado() const
+{
+    return m_ui->LbPuntuac->text();
+}
+
+void MsgPuntuacion::OKButton_Click()
+{
+    close();
+}
+
+void MsgPuntuacion::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        apariencia::QuitarDeLaBarraDeTareas(this);
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRadioButton>
+
+// An option button whose caption wraps within the button's box, as the answers are long and the
+// boxes fixed. The circular selector sits at the left, vertically centred, like the caption.
+class OpcionRespuesta : public QRadioButton {
+    Q_OBJECT
+
+public:
+    explicit OpcionRespuesta(QWidget* parent = nullptr);
+
+    // Where the caption is drawn; text beyond its bottom edge is cut off.
+    QRect RectanguloTexto() const;
+    static constexpr int FlagsTexto = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "msgpuntuacion.h"
+#include "sesion_test.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <string_view>
+
+namespace Ui {
+class Principal;
+}
+
+class QAbstractButton;
+
+// What the question label shows before the first press.
+inline constexpr std::string_view TextoIntroduccion
+    = "Este es el test POfesioná de Zumbalandia: sin él no aprobará el carnet en la vida. Siga cada paso con "
+      "atención y conteste con sinceridad y sensatez. El equipo de Zumbalandia comparará sus respuestas y "
+      "elaborará el resultado final. Un test de la Dirección Ginebral de Trásssfico.";
+
+// The main window: the introduction, the forty questions, the running score and the one button
+// that drives the test. It owns the test's session and is the window that the session drives.
+// Closing it unloads it: the window deletes itself, and its session with it.
+class Principal : public QWidget, public VentanaTest {
+    Q_OBJECT
+
+public:
+    explicit Principal(QWidget* parent = nullptr);
+    ~Principal() override;
+
+    // Loads the window: runs Form_Load once. Showing the window loads it first if need be.
+    void Cargar();
+    bool Cargada() const { return m_cargada; }
+
+    const SesionTest& Sesion() const { return m_sesion; }
+    // The result dialog while it is loaded, otherwise null.
+    MsgPuntuacion* Resultado() const { return m_msgPuntuacion; }
+
+    void FijarTexto(ControlTest control, std::string_view texto) override;
+    void FijarVisible(ControlTest control, bool visible) override;
+    bool EstaMarcada(ControlTest opcion) override;
+    void MostrarResultado(std::string_view texto) override;
+    void CerrarPrincipal() override;
+
+    void setVisible(bool visible) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Form_Load();
+    void Boton_Click();
+
+    QWidget* Control(ControlTest control) const;
+    QAbstractButton* Opcion(ControlTest opcion) const;
+
+    std::unique_ptr<Ui::Principal> m_ui;
+    SesionTest m_sesion;
+    QPointer<MsgPuntuacion> m_msgPuntuacion;
+    bool m_cargada = false;
+};
