@@ -9,7 +9,9 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := \
 	cmake make g++ pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev \
-	fonts-comic-neue fonts-liberation2
+	fonts-comic-neue fonts-liberation2 qt6-translations-l10n \
+	binutils-mingw-w64-i686 cpp desktop-file-utils appstream dpkg-dev \
+	xvfb xauth openbox xdotool x11-utils imagemagick
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

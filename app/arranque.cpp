@@ -11,7 +11,13 @@ Principal* ArrancarPrincipal()
     QApplication::setQuitOnLastWindowClosed(false);
     auto* principal = new Principal();
     QObject::connect(principal, &QObject::destroyed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    principal->Cargar();
+    try {
+        principal->Cargar();
+    } catch (...) {
+        // A window whose load failed is not loaded, and with no window loaded the program ends.
+        principal->deleteLater();
+        throw;
+    }
     principal->show();
     principal->activateWindow();
     return principal;

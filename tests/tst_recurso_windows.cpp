@@ -1,0 +1,241 @@
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <optional>
+
+// The Windows executable's identity: the resource script compiled with a real resource compiler,
+// and its version record and icon group read back byte by byte.
+namespace {
+
+struct Recurso {
+    quint16 tipo = 0;
+    quint16 nombre = 0;
+    quint16 idioma = 0;
+    QByteArray datos;
+};
+
+quint16 U16(const QByteArray& d, qsizetype p)
+{
+    return qFromLittleEndian<quint16>(d.constData() + p);
+}
+
+quint32 U32(const QByteArray& d, qsizetype p)
+{
+    return qFromLittleEndian<quint32>(d.constData() + p);
+}
+
+qsizetype Alinear4(qsizetype p)
+{
+    return (p + 3) & ~qsizetype(3);
+}
+
+// A NUL-terminated UTF-16 string at p; returns the position after the terminator.
+qsizetype LeerCadena(const QByteArray& d, qsizetype p, QString* cadena)
+{
+    QString s;
+    while (p + 1 < d.size() && U16(d, p) != 0) {
+        s.append(QChar(U16(d, p)));
+        p += 2;
+    }
+    if (cadena)
+        *cadena = s;
+    return p + 2;
+}
+
+// The entries of a 32-bit .res file; resources named by number only, as this program's are.
+QList<Recurso> LeerRes(const QByteArray& d)
+{
+    QList<Recurso> recursos;
+    qsizetype p = 0;
+    while (p + 32 <= d.size()) {
+        const quint32 tamanoDatos = U32(d, p);
+        const quint32 tamanoCabecera = U32(d, p + 4);
+        Recurso r;
+        if (U16(d, p + 8) == 0xFFFF)
+            r.tipo = U16(d, p + 10);
+        if (U16(d, p + 12) == 0xFFFF)
+            r.nombre = U16(d, p + 14);
+        r.idioma = U16(d, p + tamanoCabecera - 10);
+        r.datos = d.mid(p + tamanoCabecera, tamanoDatos);
+        if (tamanoDatos > 0)
+            recursos.append(r);
+        p = Alinear4(p + tamanoCabecera + tamanoDatos);
+    }
+    return recursos;
+}
+
+// One node of a version record: length, value length, type, key, value, children.
+struct Nodo {
+    QString clave;
+    quint16 tipo = 0;
+    QByteArray valor;
+    QList<Nodo> hijos;
+};
+
+Nodo LeerNodo(const QByteArray& d, qsizetype p)
+{
+    Nodo n;
+    const qsizetype fin = p + U16(d, p);
+    const quint16 largoValor = U16(d, p + 2);
+    n.tipo = U16(d, p + 4);
+    qsizetype q = Alinear4(LeerCadena(d, p + 6, &n.clave));
+    // For text the value length counts UTF-16 units, for binary data bytes.
+    const qsizetype bytesValor = n.tipo == 1 ? 2 * largoValor : largoValor;
+    n.valor = d.mid(q, bytesValor);
+    q = Alinear4(q + bytesValor);
+    while (q < fin) {
+        const quint16 largoHijo = U16(d, q);
+        if (largoHijo == 0)
+            break;
+        n.hijos.append(LeerNodo(d, q));
+        q = Alinear4(q + largoHijo);
+    }
+    return n;
+}
+
+QString Texto(const Nodo& n)
+{
+    QString s;
+    LeerCadena(n.valor, 0, &s);
+    return s;
+}
+
+} // namespace
+
+class TestRecursoWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void registroDeVersion();
+    void grupoDeIconos();
+
+private:
+    std::optional<Recurso> Buscar(quint16 tipo, quint16 nombre) const
+    {
+        for (const Recurso& r : m_recursos)
+            if (r.tipo == tipo && r.nombre == nombre)
+                return r;
+        return std::nullopt;
+    }
+
+    QList<Recurso> m_recursos;
+};
+
+void TestRecursoWindows::initTestCase()
+{
+    QTemporaryDir carpeta;
+    QVERIFY(carpeta.isValid());
+    const QString salida = carpeta.filePath("ridevavezuruvov.res");
+    QProcess windres;
+    windres.setWorkingDirectory(QStringLiteral(CARPETA_APP));
+    windres.start(QStringLiteral(WINDRES),
+        {"--preprocessor=cpp", "--preprocessor-arg=-E", "--preprocessor-arg=-xc", "--preprocessor-arg=-DRC_INVOKED",
+            "-i", "ridevavezuruvov.rc", "-O", "res", "-o", salida});
+    QVERIFY2(windres.waitForFinished(60000), qPrintable(windres.errorString()));
+    QVERIFY2(windres.exitStatus() == QProcess::NormalExit && windres.exitCode() == 0,
+        windres.readAllStandardError().constData());
+    QFile res(salida);
+    QVERIFY(res.open(QIODevice::ReadOnly));
+    m_recursos = LeerRes(res.readAll());
+
+    // Three icon images, one icon group and one version record, all in Spanish (Spain).
+    QCOMPARE(m_recursos.size(), 5);
+    for (const Recurso& r : m_recursos)
+        QCOMPARE(r.idioma, quint16(0x0C0A));
+}
+
+void TestRecursoWindows::registroDeVersion()
+{
+    const auto version = Buscar(16, 1);
+    QVERIFY(version);
+    const Nodo raiz = LeerNodo(version->datos, 0);
+    QCOMPARE(raiz.clave, "VS_VERSION_INFO");
+    QCOMPARE(raiz.tipo, quint16(0));
+
+    // The fixed part, VS_FIXEDFILEINFO.
+    const QByteArray& fijo = raiz.valor;
+    QCOMPARE(fijo.size(), 52);
+    const QList<quint32> esperados{0xFEEF04BD, 0x00010000, 0x00010000, 0, 0x00010000, 0, 0, 0, 4, 1, 0, 0, 0};
+    for (int i = 0; i < esperados.size(); ++i)
+        QCOMPARE(U32(fijo, 4 * i), esperados[i]);
+
+    QCOMPARE(raiz.hijos.size(), 2);
+    const Nodo& cadenas = raiz.hijos[0];
+    QCOMPARE(cadenas.clave, "StringFileInfo");
+    QCOMPARE(cadenas.hijos.size(), 1);
+    const Nodo& tabla = cadenas.hijos[0];
+    QCOMPARE(tabla.clave, "0C0A04B0");
+
+    const QList<QPair<QString, QString>> entradas{
+        {"Comments", "¿¿¿ A que esperas ???"},
+        {"FileDescription", "Test para los uqe NO quieran sacarse el carnet de conducir."},
+        {"ProductName", "Test Zumbalandia Nº1"},
+        {"FileVersion", "1.00"},
+        {"ProductVersion", "1.00"},
+        {"InternalName", "ridevavezuruvov"},
+        {"OriginalFilename", "ridevavezuruvov.exe"},
+    };
+    QCOMPARE(tabla.hijos.size(), entradas.size());
+    for (int i = 0; i < entradas.size(); ++i) {
+        QCOMPARE(tabla.hijos[i].clave, entradas[i].first);
+        QCOMPARE(tabla.hijos[i].tipo, quint16(1));
+        QCOMPARE(Texto(tabla.hijos[i]), entradas[i].second);
+    }
+    QCOMPARE(Texto(tabla.hijos[2]).at(18).unicode(), 0x00BA); // the masculine ordinal indicator
+
+    const Nodo& variables = raiz.hijos[1];
+    QCOMPARE(variables.clave, "VarFileInfo");
+    QCOMPARE(variables.hijos.size(), 1);
+    QCOMPARE(variables.hijos[0].clave, "Translation");
+    QCOMPARE(variables.hijos[0].valor.size(), 4);
+    QCOMPARE(U16(variables.hijos[0].valor, 0), quint16(0x0C0A));
+    QCOMPARE(U16(variables.hijos[0].valor, 2), quint16(1200));
+}
+
+// 32x32 in 2 colours, 32x32 and 16x16 in 16 colours, each image with its transparency mask.
+void TestRecursoWindows::grupoDeIconos()
+{
+    const auto grupo = Buscar(14, 1);
+    QVERIFY(grupo);
+    const QByteArray& g = grupo->datos;
+    QCOMPARE(U16(g, 0), quint16(0));
+    QCOMPARE(U16(g, 2), quint16(1));
+    QCOMPARE(U16(g, 4), quint16(3));
+    QCOMPARE(g.size(), 6 + 3 * 14);
+
+    struct Imagen {
+        int lado, colores, bits;
+    };
+    const Imagen esperadas[] = {{32, 2, 1}, {32, 16, 4}, {16, 16, 4}};
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype p = 6 + 14 * i;
+        const Imagen& e = esperadas[i];
+        QCOMPARE(int(quint8(g[p])), e.lado);
+        QCOMPARE(int(quint8(g[p + 1])), e.lado);
+        QCOMPARE(int(quint8(g[p + 2])), e.colores);
+        QCOMPARE(U16(g, p + 4), quint16(1));
+        QCOMPARE(int(U16(g, p + 6)), e.bits);
+        const auto icono = Buscar(3, U16(g, p + 12));
+        QVERIFY(icono);
+        QCOMPARE(qsizetype(U32(g, p + 8)), icono->datos.size());
+
+        // BITMAPINFOHEADER whose height counts the colour bitmap and the mask below it.
+        const QByteArray& d = icono->datos;
+        QCOMPARE(U32(d, 0), 40u);
+        QCOMPARE(int(U32(d, 4)), e.lado);
+        QCOMPARE(int(U32(d, 8)), 2 * e.lado);
+        QCOMPARE(int(U16(d, 14)), e.bits);
+        const int fila = ((e.lado * e.bits + 31) / 32) * 4;
+        const int filaMascara = ((e.lado + 31) / 32) * 4;
+        QCOMPARE(d.size(), 40 + 4 * e.colores + e.lado * fila + e.lado * filaMascara);
+        // The mask leaves the corners transparent: its last row (the top one) starts with ones.
+        QCOMPARE(quint8(d[d.size() - filaMascara]) & 0x80, 0x80);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRecursoWindows)
+#include "tst_recurso_windows.moc"
