@@ -133,6 +133,8 @@ void Principal::MostrarResultado(std::string_view texto)
     m_msgPuntuacion->FijarTextoResultado(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
     // Modal for the whole program, with no owner; returns once the dialog has unloaded itself.
     m_msgPuntuacion->exec();
+    // Back to the main window, so that the keyboard reaches "Salir" again.
+    activateWindow();
 }
 
 void Principal::CerrarPrincipal()
