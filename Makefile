@@ -3,6 +3,11 @@
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
+# The same tree built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
+SAN_DIR ?= build-san
+SAN_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Everything the build, the program and the tests need, from Debian 12.
@@ -15,7 +20,7 @@ PACKAGES := \
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps build test run clean
+.PHONY: all deps build build-san test run bench clean
 
 all: build
 
@@ -34,11 +39,22 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-test: build
+build-san: deps
+	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUMBA_SANITIZERS=ON
+	cmake --build $(SAN_DIR) -j $(JOBS)
+
+# Every test, in the plain build and again under the sanitizers.
+test: build build-san
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(SAN_DIR) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
 
 run: build
 	$(BUILD_DIR)/app/ridevavezuruvov
 
+# Start-up time and peak memory of the program against a bare Qt window, on a private X server.
+bench: build
+	xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+		$(BUILD_DIR)/bench/medir_arranque -n 20 -- $(BUILD_DIR)/app/ridevavezuruvov -- $(BUILD_DIR)/bench/ventana_vacia
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR)

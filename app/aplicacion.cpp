@@ -1,5 +1,7 @@
 #include "aplicacion.h"
 
+#include "manejo_errores.h"
+
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -23,11 +25,16 @@ AplicacionTest::AplicacionTest(int& argc, char** argv)
     // nothing to the window titles.
     setDesktopFileName(QStringLiteral("es.zumbalandia.ridevavezuruvov"));
 
-    // Spanish (Spain), also for what Qt itself shows, such as the buttons of a message.
+    // Spanish (Spain), also for what Qt itself shows, such as the buttons of a message; Qt's
+    // texts are loaded when the first of them is needed, not at start-up.
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    if (m_traduccionQt.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(&m_traduccionQt);
+
+    errores::FijarManejo([this](std::exception_ptr error) { MostrarError(error); });
+}
+
+AplicacionTest::~AplicacionTest()
+{
+    errores::FijarManejo({});
 }
 
 bool AplicacionTest::notify(QObject* receptor, QEvent* evento)
@@ -58,8 +65,19 @@ QString AplicacionTest::DescribirError(std::exception_ptr error)
     return QStringLiteral("Error inesperado de la aplicación");
 }
 
+void AplicacionTest::CargarTextosDeQt()
+{
+    if (m_textosDeQtCargados)
+        return;
+    m_textosDeQtCargados = true;
+    if (m_traduccionQt.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_traduccionQt);
+}
+
 void AplicacionTest::MostrarError(std::exception_ptr error)
 {
+    CargarTextosDeQt();
     const QString texto = QStringLiteral("Error en tiempo de ejecución:\n\n%1").arg(DescribirError(error));
     QMessageBox mensaje(QMessageBox::Critical, QString::fromLatin1(TituloPrograma), texto, QMessageBox::Ok);
     mensaje.setObjectName(QStringLiteral("MensajeError"));

@@ -1,7 +1,6 @@
 #include "aplicacion.h"
 #include "arranque.h"
-
-#include <QTimer>
+#include "manejo_errores.h"
 
 int main(int argc, char* argv[])
 {
@@ -13,8 +12,7 @@ int main(int argc, char* argv[])
 
     SilenciarDiagnosticos();
     AplicacionTest aplicacion(cuantos, argumentos);
-    // Started from the event loop, so that an error while loading the main window gets the
-    // same handling as any other.
-    QTimer::singleShot(0, &aplicacion, &ArrancarPrincipal);
+    // An error while loading the main window gets the same handling as one in any event handler.
+    errores::Invocar([] { ArrancarPrincipal(); });
     return AplicacionTest::exec();
 }

@@ -57,7 +57,8 @@ void TestAplicacion::identidad()
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QCOMPARE(QLocale().language(), QLocale::Spanish);
     QCOMPARE(QLocale().territory(), QLocale::Spain);
-    // Qt's own texts are Spanish too.
+    // Qt's own texts are Spanish too, from the first one shown.
+    static_cast<AplicacionTest*>(qApp)->CargarTextosDeQt();
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), "Aceptar");
 }
 

@@ -1,7 +1,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 #include <optional>
@@ -17,14 +16,15 @@ struct Recurso {
     QByteArray datos;
 };
 
+// Little-endian fields, read byte by byte.
 quint16 U16(const QByteArray& d, qsizetype p)
 {
-    return qFromLittleEndian<quint16>(d.constData() + p);
+    return quint16(quint8(d.at(p)) | quint8(d.at(p + 1)) << 8);
 }
 
 quint32 U32(const QByteArray& d, qsizetype p)
 {
-    return qFromLittleEndian<quint32>(d.constData() + p);
+    return U16(d, p) | quint32(U16(d, p + 2)) << 16;
 }
 
 qsizetype Alinear4(qsizetype p)

@@ -1,7 +1,6 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
-#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -12,14 +11,15 @@ QByteArray Leer(const QString& ruta)
     return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
 }
 
+// Little-endian fields, read byte by byte.
 quint16 U16(const QByteArray& datos, qsizetype posicion)
 {
-    return qFromLittleEndian<quint16>(datos.constData() + posicion);
+    return quint16(quint8(datos.at(posicion)) | quint8(datos.at(posicion + 1)) << 8);
 }
 
 quint32 U32(const QByteArray& datos, qsizetype posicion)
 {
-    return qFromLittleEndian<quint32>(datos.constData() + posicion);
+    return U16(datos, posicion) | quint32(U16(datos, posicion + 2)) << 16;
 }
 
 quint8 U8(const QByteArray& datos, qsizetype posicion)

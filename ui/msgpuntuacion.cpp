@@ -1,6 +1,7 @@
 #include "msgpuntuacion.h"
 
 #include "apariencia.h"
+#include "manejo_errores.h"
 #include "ui_msgpuntuacion.h"
 
 #include <QShowEvent>
@@ -23,7 +24,7 @@ MsgPuntuacion::MsgPuntuacion(QWidget* parent)
     apariencia::UsarTextoResaltado(m_ui->LbPuntuac);
 
     m_ui->OKButton->setFocus();
-    connect(m_ui->OKButton, &QPushButton::clicked, this, &MsgPuntuacion::OKButton_Click);
+    errores::Conectar(m_ui->OKButton, &QPushButton::clicked, this, &MsgPuntuacion::OKButton_Click);
 }
 
 MsgPuntuacion::~MsgPuntuacion() = default;

@@ -1,6 +1,7 @@
 #include "principal.h"
 
 #include "apariencia.h"
+#include "manejo_errores.h"
 #include "msgpuntuacion.h"
 #include "ui_principal.h"
 
@@ -30,7 +31,7 @@ Principal::Principal(QWidget* parent)
     // Enter presses the button as well, though this is no dialog.
     m_ui->Boton->setAutoDefault(true);
     m_ui->Boton->setFocus();
-    connect(m_ui->Boton, &QPushButton::clicked, this, &Principal::Boton_Click);
+    errores::Conectar(m_ui->Boton, &QPushButton::clicked, this, &Principal::Boton_Click);
 }
 
 Principal::~Principal() = default;
