@@ -158,30 +158,27 @@ void TestSoak::EventoPrincipal()
         if (pulsaraLa41)
             QTimer::singleShot(0, this, &TestSoak::FaseDialogo);
     };
-
-    switch (Azar(12)) {
-    case 0:
-    case 1:
-    case 2: { // a click on the button
-        const QPoint punto = PuntoAleatorio(m_principal, rectBoton);
+    // A click presses the button wherever it lands on it, whatever the control aimed at.
+    auto clic = [&](QPoint punto) {
         if (rectBoton.contains(punto)) {
             ContarPulsacion();
             prepararDialogo();
         }
         QTest::mouseClick(ventana, Qt::LeftButton, {}, punto);
+    };
+
+    switch (Azar(12)) {
+    case 0:
+    case 1:
+    case 2: // a click on the button
+        clic(PuntoAleatorio(m_principal, rectBoton));
         break;
-    }
     case 3: { // a click on an answer, or anywhere else
         static const char* const zonas[] = {"Option1", "Option2", "Option3", "Etiqueta", "Imagen", "LbPuntuacion"};
         const QWidget* control = Control(m_principal, zonas[Azar(6)]);
         const QRect zona
             = Azar(4) ? QRect(control->mapTo(m_principal, QPoint()), control->size()) : m_principal->rect();
-        const QPoint punto = PuntoAleatorio(m_principal, zona);
-        if (rectBoton.contains(punto)) {
-            ContarPulsacion();
-            prepararDialogo();
-        }
-        QTest::mouseClick(ventana, Qt::LeftButton, {}, punto);
+        clic(PuntoAleatorio(m_principal, zona));
         break;
     }
     case 4:
