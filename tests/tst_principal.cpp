@@ -1,5 +1,6 @@
 #include "ayuda_ventanas.h"
 #include "banco_preguntas.h"
+#include "comprobar_texto.h"
 #include "veredicto.h"
 
 #include <QGroupBox>
@@ -36,6 +37,7 @@ private slots:
     void diseno_data();
     void diseno();
     void ventanas();
+    void textosPropios();
     void ordenTabulacion();
     void pantallaInicial();
     void primeraPulsacion_data();
@@ -199,6 +201,25 @@ void TestPrincipal::diseno()
         for (const auto grupo : {QPalette::Active, QPalette::Inactive})
             QCOMPARE(paleta.color(grupo, control->foregroundRole()), esperado);
     }
+}
+
+// The window's own texts: the introduction and the title, with their deliberate misspellings.
+void TestPrincipal::textosPropios()
+{
+    QVERIFY2(comprobar::Problemas(TextoIntroduccion).isEmpty(),
+        qPrintable(comprobar::Problemas(TextoIntroduccion).join(", ")));
+    QVERIFY(comprobar::LongitudCercana(comprobar::Caracteres(TextoIntroduccion), 272));
+    const QString introduccion = Q(TextoIntroduccion);
+    QVERIFY(introduccion.contains("POfesioná"));
+    QVERIFY(introduccion.contains("Zumbalandia"));
+    QVERIFY(introduccion.contains("Trásssfico"));
+
+    // "Test POfesioná de " + a bare domain name + " Nº1".
+    const QString titulo = m_principal->windowTitle();
+    QVERIFY(titulo.startsWith("Test POfesioná de "));
+    QVERIFY(titulo.endsWith(" Nº1"));
+    const QString dominio = titulo.mid(18, titulo.size() - 18 - 4);
+    QVERIFY2(QRegularExpression("^[a-z0-9-]+(\\.[a-z0-9-]+)+$").match(dominio).hasMatch(), qPrintable(dominio));
 }
 
 void TestPrincipal::ventanas()

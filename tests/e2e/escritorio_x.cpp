@@ -4,7 +4,18 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 namespace {
+
+// A process that dies with the test, even when the test itself is killed or crashes.
+std::unique_ptr<QProcess> NuevoProceso()
+{
+    auto proceso = std::make_unique<QProcess>();
+    proceso->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    return proceso;
+}
 
 void Terminar(std::unique_ptr<QProcess>& proceso)
 {
@@ -31,7 +42,7 @@ EscritorioX::~EscritorioX()
 bool EscritorioX::Iniciar(QString* error)
 {
     // -displayfd makes the server pick a free display and write its number to standard output.
-    m_servidor = std::make_unique<QProcess>();
+    m_servidor = NuevoProceso();
     m_servidor->setProcessChannelMode(QProcess::SeparateChannels);
     m_servidor->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset"});
     if (!m_servidor->waitForStarted(10000)) {
@@ -50,7 +61,7 @@ bool EscritorioX::Iniciar(QString* error)
     }
     m_pantalla = ":" + QString::fromLatin1(numero.trimmed());
 
-    m_gestor = std::make_unique<QProcess>();
+    m_gestor = NuevoProceso();
     m_gestor->setProcessEnvironment(Entorno());
     m_gestor->start("openbox", {"--sm-disable"});
     if (!m_gestor->waitForStarted(10000)) {

@@ -5,6 +5,9 @@
 
 #include <memory>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 // The finished program on a real X server with a real window manager, driven as a person
 // would: keyboard, mouse, the window manager's close, what ends up on the screen.
 namespace {
@@ -105,6 +108,7 @@ void TestE2E::cleanup()
 QString TestE2E::Arrancar(const QStringList& argumentos, const QProcessEnvironment& extra)
 {
     m_programa = std::make_unique<QProcess>();
+    m_programa->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     QProcessEnvironment entorno = m_escritorio.Entorno();
     entorno.insert(extra);
     m_programa->setProcessEnvironment(entorno);
