@@ -57,9 +57,9 @@ void UsarTextoResaltado(QWidget* control)
     control->installEventFilter(new SeguidorDeResaltado(control));
 }
 
-#ifdef ZUMBALANDIA_XCB
 namespace {
 
+#ifdef ZUMBALANDIA_XCB
 xcb_atom_t Atomo(xcb_connection_t* conexion, const char* nombre)
 {
     const auto cookie = xcb_intern_atom(conexion, 0, static_cast<uint16_t>(qstrlen(nombre)), nombre);
@@ -67,11 +67,9 @@ xcb_atom_t Atomo(xcb_connection_t* conexion, const char* nombre)
         xcb_intern_atom_reply(conexion, cookie, nullptr), &free);
     return respuesta ? respuesta->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
-
-} // namespace
 #endif
 
-void QuitarDeLaBarraDeTareas([[maybe_unused]] QWidget* ventana)
+void MarcarSinBarraDeTareas([[maybe_unused]] QWidget* ventana)
 {
 #ifdef ZUMBALANDIA_XCB
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -100,6 +98,26 @@ void QuitarDeLaBarraDeTareas([[maybe_unused]] QWidget* ventana)
         static_cast<uint32_t>(estados.size()), estados.data());
     xcb_flush(conexion);
 #endif
+}
+
+// Qt sends the show event before it maps the window, and keeps the states it finds then.
+class GuardianDeBarraDeTareas : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show && !evento->spontaneous())
+            MarcarSinBarraDeTareas(static_cast<QWidget*>(objeto));
+        return false;
+    }
+};
+
+} // namespace
+
+void QuitarDeLaBarraDeTareas(QWidget* ventana)
+{
+    ventana->installEventFilter(new GuardianDeBarraDeTareas(ventana));
 }
 
 } // namespace apariencia

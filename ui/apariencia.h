@@ -12,8 +12,8 @@ void FijarPuntos(QWidget* control, double puntos);
 // when the scheme changes while the program runs.
 void UsarTextoResaltado(QWidget* control);
 
-// Keeps a top-level window off the task bar. On X11 the window manager is told through
-// _NET_WM_STATE_SKIP_TASKBAR; call it before the window is first mapped.
+// Keeps a top-level window off the task bar whenever it is shown. On X11 the window manager is
+// told through _NET_WM_STATE_SKIP_TASKBAR, set on the window just before it is mapped.
 void QuitarDeLaBarraDeTareas(QWidget* ventana);
 
 } // namespace apariencia

@@ -4,8 +4,6 @@
 #include "manejo_errores.h"
 #include "ui_msgpuntuacion.h"
 
-#include <QShowEvent>
-
 MsgPuntuacion::MsgPuntuacion(QWidget* parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::MsgPuntuacion>())
@@ -17,6 +15,7 @@ MsgPuntuacion::MsgPuntuacion(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setGeometry(308, 278, 402, 213);
     setFixedSize(402, 213);
+    apariencia::QuitarDeLaBarraDeTareas(this);
 
     // Designer keeps whole point sizes only.
     apariencia::FijarPuntos(m_ui->LbPuntuac, 8.25);
@@ -42,11 +41,4 @@ QString MsgPuntuacion::TextoResultado() const
 void MsgPuntuacion::OKButton_Click()
 {
     close();
-}
-
-void MsgPuntuacion::showEvent(QShowEvent* event)
-{
-    if (!event->spontaneous())
-        apariencia::QuitarDeLaBarraDeTareas(this);
-    QDialog::showEvent(event);
 }

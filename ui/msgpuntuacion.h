@@ -20,9 +20,6 @@ public:
     void FijarTextoResultado(const QString& texto);
     QString TextoResultado() const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void OKButton_Click();
 

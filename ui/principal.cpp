@@ -5,9 +5,18 @@
 #include "msgpuntuacion.h"
 #include "ui_principal.h"
 
-#include <QShowEvent>
+#include <QLabel>
 
 #include <stdexcept>
+
+namespace {
+
+QString DesdeUtf8(std::string_view texto)
+{
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+} // namespace
 
 Principal::Principal(QWidget* parent)
     : QWidget(parent)
@@ -20,6 +29,7 @@ Principal::Principal(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     // The design gives the client area's place on the screen, not the frame's.
     setGeometry(222, 169, 591, 394);
+    apariencia::QuitarDeLaBarraDeTareas(this);
 
     // Designer keeps whole point sizes only.
     apariencia::FijarPuntos(m_ui->Boton, 9.75);
@@ -95,26 +105,14 @@ QAbstractButton* Principal::Opcion(ControlTest opcion) const
 
 void Principal::FijarTexto(ControlTest control, std::string_view texto)
 {
-    const QString qtexto = QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-    switch (control) {
-    case ControlTest::Etiqueta:
-        m_ui->Etiqueta->setText(qtexto);
-        return;
-    case ControlTest::LbPuntuacion:
-        m_ui->LbPuntuacion->setText(qtexto);
-        return;
-    case ControlTest::Boton:
-        m_ui->Boton->setText(qtexto);
-        return;
-    case ControlTest::Option1:
-    case ControlTest::Option2:
-    case ControlTest::Option3:
-        Opcion(control)->setText(qtexto);
-        return;
-    case ControlTest::Imagen:
-        break;
-    }
-    throw std::invalid_argument("la imagen no tiene texto");
+    if (control == ControlTest::Imagen)
+        throw std::invalid_argument("la imagen no tiene texto");
+    // The labels' text, or the caption of the button and of the options.
+    QWidget* destino = Control(control);
+    if (auto* etiqueta = qobject_cast<QLabel*>(destino))
+        etiqueta->setText(DesdeUtf8(texto));
+    else
+        static_cast<QAbstractButton*>(destino)->setText(DesdeUtf8(texto));
 }
 
 void Principal::FijarVisible(ControlTest control, bool visible)
@@ -131,7 +129,7 @@ void Principal::MostrarResultado(std::string_view texto)
 {
     if (!m_msgPuntuacion)
         m_msgPuntuacion = new MsgPuntuacion();
-    m_msgPuntuacion->FijarTextoResultado(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
+    m_msgPuntuacion->FijarTextoResultado(DesdeUtf8(texto));
     // Modal for the whole program, with no owner; returns once the dialog has unloaded itself.
     m_msgPuntuacion->exec();
     // Back to the main window, so that the keyboard reaches "Salir" again.
@@ -143,11 +141,4 @@ void Principal::CerrarPrincipal()
     // Off the screen at once; the window and its session are deleted only once control is
     // back in the event loop, after the running press handler has returned.
     close();
-}
-
-void Principal::showEvent(QShowEvent* event)
-{
-    if (!event->spontaneous())
-        apariencia::QuitarDeLaBarraDeTareas(this);
-    QWidget::showEvent(event);
 }

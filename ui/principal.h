@@ -47,9 +47,6 @@ public:
 
     void setVisible(bool visible) override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void Form_Load();
     void Boton_Click();

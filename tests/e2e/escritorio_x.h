@@ -20,7 +20,6 @@ public:
 
     // Starts the server and the window manager; on failure says why.
     bool Iniciar(QString* error);
-    QString Pantalla() const { return m_pantalla; }
 
     // The environment for programs shown on this server.
     QProcessEnvironment Entorno() const;
