@@ -3,11 +3,9 @@
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
-# The same tree built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
+# The same tree built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer; its
+# tests carry the sanitizers' options themselves.
 SAN_DIR ?= build-san
-SAN_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Everything the build, the program and the tests need, from Debian 12.
@@ -16,7 +14,7 @@ PACKAGES := \
 	qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev \
 	fonts-comic-neue fonts-liberation2 qt6-translations-l10n \
 	binutils-mingw-w64-i686 cpp desktop-file-utils appstream dpkg-dev \
-	xvfb xauth openbox xdotool x11-utils imagemagick
+	xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
@@ -46,7 +44,7 @@ build-san: deps
 # Every test, in the plain build and again under the sanitizers.
 test: build build-san
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
-	cd $(SAN_DIR) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS)
 
 run: build
 	$(BUILD_DIR)/app/ridevavezuruvov

@@ -5,15 +5,26 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
 
 // A private X server (Xvfb on a free display) with a real window manager (openbox), started for
 // the end-to-end tests and torn down with everything started in it. Every wait is bounded.
+// Programs shown on it get an environment built from nothing: the display, a fresh home and
+// runtime folder, a UTF-8 locale, and either a session bus of the desktop's own or no bus at all.
 class EscritorioX {
 public:
-    EscritorioX() = default;
+    enum class Bus {
+        Sesion, // a desktop session, as most users have one
+        Ninguno, // a minimal system: no session bus for the program to find
+    };
+
+    explicit EscritorioX(Bus bus = Bus::Sesion)
+        : m_bus(bus)
+    {
+    }
     ~EscritorioX();
     EscritorioX(const EscritorioX&) = delete;
     EscritorioX& operator=(const EscritorioX&) = delete;
@@ -23,6 +34,9 @@ public:
 
     // The environment for programs shown on this server.
     QProcessEnvironment Entorno() const;
+    Bus TipoDeBus() const { return m_bus; }
+    // The processes connected to the session bus, if there is one.
+    QList<qint64> ProcesosEnElBus() const;
 
     // Runs an X tool on this server; returns its standard output, or a null array on failure.
     QByteArray Herramienta(const QString& programa, const QStringList& argumentos, int milisegundos = 10000) const;
@@ -44,7 +58,13 @@ public:
     static bool Esperar(const std::function<bool()>& condicion, int milisegundos = 10000);
 
 private:
+    bool IniciarBus(QString* error);
+
+    Bus m_bus;
+    QTemporaryDir m_raiz;
     std::unique_ptr<QProcess> m_servidor;
+    std::unique_ptr<QProcess> m_procesoBus;
     std::unique_ptr<QProcess> m_gestor;
     QString m_pantalla;
+    QString m_direccionBus;
 };

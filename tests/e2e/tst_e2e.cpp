@@ -59,8 +59,20 @@ int Contar(const QImage& imagen, const QRect& zona, const QColor& color)
 
 } // namespace
 
+// CTest runs this suite twice: on a desktop with a session bus, and on a minimal system with none.
+EscritorioX::Bus BusPedido()
+{
+    return qgetenv("ZUMBA_BUS") == "ninguno" ? EscritorioX::Bus::Ninguno : EscritorioX::Bus::Sesion;
+}
+
 class TestE2E : public QObject {
     Q_OBJECT
+
+public:
+    TestE2E()
+        : m_escritorio(BusPedido())
+    {
+    }
 
 private slots:
     void initTestCase();
@@ -128,10 +140,12 @@ void TestE2E::EsperarFin()
     QVERIFY2(m_programa->waitForFinished(10000),
         m_escritorio.HayVentana("^Test POfesion") ? "el programa no terminó; su ventana sigue abierta"
                                                   : "el programa no terminó, sin ventana");
+    // What the program wrote first: a sanitizer's report says more than the status it caused.
+    const QByteArray error = m_programa->readAllStandardError();
+    QVERIFY2(error.isEmpty(), error.constData());
+    QCOMPARE(m_programa->readAllStandardOutput(), QByteArray());
     QCOMPARE(m_programa->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_programa->exitCode(), 0);
-    QCOMPARE(m_programa->readAllStandardOutput(), QByteArray());
-    QCOMPARE(m_programa->readAllStandardError(), QByteArray());
 }
 
 QImage TestE2E::CapturaEstable()
@@ -187,6 +201,9 @@ void TestE2E::ventanaPrincipal()
     QVERIFY(m_escritorio.Propiedad(id, "_NET_WM_ICON").contains("Icon (16 x 16)"));
     QCOMPARE(m_escritorio.GeometriaCliente(id), QRect(222, 169, 591, 394));
     QVERIFY(m_escritorio.Propiedad(id, "WM_CLASS").contains("\"ridevavezuruvov\""));
+    // On a desktop with a session bus the program finds it (for accessibility, among others).
+    if (m_escritorio.TipoDeBus() == EscritorioX::Bus::Sesion)
+        QVERIFY(EscritorioX::Esperar([&] { return m_escritorio.ProcesosEnElBus().contains(m_programa->processId()); }));
     m_escritorio.Teclas({"alt+F4"});
     EsperarFin();
 }
