@@ -14,7 +14,8 @@ PACKAGES := \
 	qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev \
 	fonts-comic-neue fonts-liberation2 qt6-translations-l10n \
 	binutils-mingw-w64-i686 cpp desktop-file-utils appstream dpkg-dev \
-	xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon
+	xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon \
+	git lintian man-db
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

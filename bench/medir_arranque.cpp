@@ -53,8 +53,8 @@ std::optional<Medida> Medir(xcb_connection_t* conexion, xcb_window_t raiz, const
         return std::nullopt;
     if (hijo == 0) {
         // Keep the benchmark's output clean.
-        freopen("/dev/null", "w", stdout);
-        freopen("/dev/null", "w", stderr);
+        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr))
+            _exit(127);
         execvp(orden[0], orden.data());
         _exit(127);
     }

@@ -65,6 +65,12 @@ EscritorioX::Bus BusPedido()
     return qgetenv("ZUMBA_BUS") == "ninguno" ? EscritorioX::Bus::Ninguno : EscritorioX::Bus::Sesion;
 }
 
+// The built program, or another build of it (the one the Debian package installs).
+QString Programa()
+{
+    return qEnvironmentVariable("ZUMBA_PROGRAMA", QStringLiteral(PROGRAMA));
+}
+
 class TestE2E : public QObject {
     Q_OBJECT
 
@@ -124,7 +130,7 @@ QString TestE2E::Arrancar(const QStringList& argumentos, const QProcessEnvironme
     QProcessEnvironment entorno = m_escritorio.Entorno();
     entorno.insert(extra);
     m_programa->setProcessEnvironment(entorno);
-    m_programa->start(QStringLiteral(PROGRAMA), argumentos);
+    m_programa->start(Programa(), argumentos);
     if (!m_programa->waitForStarted(10000))
         return {};
     const QString id = m_escritorio.EsperarVentana("^Test POfesion");

@@ -1,0 +1,107 @@
+# The release as a Debian user gets it: installs the built program into a scratch folder, builds
+# the .deb as a packager would, and checks it with Debian's own tools (lintian, man, readelf,
+# dpkg-deb). Leaves the package and its unpacked tree in ${BUILD}/prueba-paquete for the tests after it.
+cmake_minimum_required(VERSION 3.25)
+
+set(carpeta "${BUILD}/prueba-paquete")
+set(instalado "${carpeta}/instalado")
+set(desempaquetado "${carpeta}/desempaquetado")
+file(REMOVE_RECURSE "${carpeta}")
+
+# Runs a command that must succeed; its output (standard output and error) in SALIDA.
+function(ejecutar)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE resultado OUTPUT_VARIABLE salida ERROR_VARIABLE salida)
+    if(NOT resultado EQUAL 0)
+        message(FATAL_ERROR "falló: ${ARGN}\n${salida}")
+    endif()
+    set(SALIDA "${salida}" PARENT_SCOPE)
+endfunction()
+
+function(exigir texto que)
+    foreach(necesario ${ARGN})
+        string(FIND "${texto}" "${necesario}" donde)
+        if(donde EQUAL -1)
+            message(FATAL_ERROR "${que}: falta «${necesario}» en\n${texto}")
+        endif()
+    endforeach()
+endfunction()
+
+# A library search path that nobody meant (a working directory, a folder beside the binary).
+function(sin_rutas_de_busqueda binario)
+    ejecutar(readelf -d "${binario}")
+    if(SALIDA MATCHES "RPATH|RUNPATH")
+        message(FATAL_ERROR "${binario} busca bibliotecas donde no debe:\n${SALIDA}")
+    endif()
+endfunction()
+
+set(id es.zumbalandia.ridevavezuruvov)
+set(archivos
+    games/ridevavezuruvov
+    share/applications/${id}.desktop
+    share/metainfo/${id}.metainfo.xml
+    share/icons/hicolor/16x16/apps/${id}.png
+    share/icons/hicolor/32x32/apps/${id}.png
+    share/icons/hicolor/48x48/apps/${id}.png
+    share/icons/hicolor/256x256/apps/${id}.png
+    share/icons/hicolor/scalable/apps/${id}.svg
+    share/man/man6/ridevavezuruvov.6.gz
+    share/man/es/man6/ridevavezuruvov.6.gz
+    share/doc/ridevavezuruvov/copyright
+    share/doc/ridevavezuruvov/changelog.gz)
+
+ejecutar(${CMAKE_COMMAND} --install "${BUILD}" --prefix "${instalado}/usr")
+foreach(archivo ${archivos})
+    if(NOT EXISTS "${instalado}/usr/${archivo}")
+        message(FATAL_ERROR "no se instaló ${archivo}")
+    endif()
+endforeach()
+
+# The menu shows the product's name.
+ejecutar(desktop-file-validate "${instalado}/usr/share/applications/${id}.desktop")
+file(STRINGS "${instalado}/usr/share/applications/${id}.desktop" entrada ENCODING UTF-8)
+foreach(linea "Name=Test Zumbalandia Nº1" "Exec=ridevavezuruvov" "Icon=${id}")
+    if(NOT linea IN_LIST entrada)
+        message(FATAL_ERROR "a la entrada de escritorio le falta ${linea}")
+    endif()
+endforeach()
+
+# The package, its control data and its contents.
+ejecutar(cpack -G DEB -B "${carpeta}" --config "${BUILD}/CPackConfig.cmake")
+set(paquete "${carpeta}/ridevavezuruvov_1.00_amd64.deb")
+ejecutar(dpkg-deb -f "${paquete}" Package Version Section Depends)
+exigir("${SALIDA}" "control" "Package: ridevavezuruvov" "Version: 1.00" "Section: games" libqt6widgets6
+    qt6-qpa-plugins fonts-comic-neue fonts-liberation2 qt6-translations-l10n)
+ejecutar(dpkg-deb -c "${paquete}")
+foreach(archivo ${archivos})
+    exigir("${SALIDA}" "contenido" " ./usr/${archivo}\n")
+endforeach()
+
+# Debian's own judgement: not one error or warning.
+execute_process(COMMAND lintian --fail-on error,warning "${paquete}"
+    RESULT_VARIABLE resultado OUTPUT_VARIABLE informe ERROR_QUIET)
+if(NOT resultado EQUAL 0 OR informe MATCHES "(^|\n)[EW]: ")
+    message(FATAL_ERROR "lintian (${resultado}):\n${informe}")
+endif()
+
+# Neither the binary that `make run` starts nor the packaged one looks for libraries elsewhere.
+ejecutar(dpkg-deb -x "${paquete}" "${desempaquetado}")
+sin_rutas_de_busqueda("${BUILD}/app/ridevavezuruvov")
+sin_rutas_de_busqueda("${desempaquetado}/usr/games/ridevavezuruvov")
+
+# The manual page: man finds it, Spanish or not, and formats it without a warning.
+set(man ${CMAKE_COMMAND} -E env --unset=MANOPT MANPATH=${desempaquetado}/usr/share/man MANWIDTH=80 LANG=C.UTF-8 man)
+foreach(idioma_y_ruta "es|es/man6" "C|man6")
+    string(REPLACE "|" ";" par "${idioma_y_ruta}")
+    list(GET par 0 idioma)
+    list(GET par 1 ruta)
+    ejecutar(${man} -L ${idioma} -w ridevavezuruvov)
+    if(NOT SALIDA STREQUAL "${desempaquetado}/usr/share/man/${ruta}/ridevavezuruvov.6.gz\n")
+        message(FATAL_ERROR "man -L ${idioma} no encuentra la página en ${ruta}: ${SALIDA}")
+    endif()
+    execute_process(COMMAND ${man} -L ${idioma} --warnings ridevavezuruvov
+        RESULT_VARIABLE resultado OUTPUT_VARIABLE pagina ERROR_VARIABLE avisos)
+    if(NOT resultado EQUAL 0 OR NOT avisos STREQUAL "")
+        message(FATAL_ERROR "man --warnings (${resultado}):\n${avisos}")
+    endif()
+    exigir("${pagina}" "página de manual" "NOMBRE" "OPCIONES" "ESTADO DE SALIDA" "ARCHIVOS" "/usr/games/ridevavezuruvov")
+endforeach()
