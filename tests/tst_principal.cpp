@@ -246,8 +246,8 @@ void TestPrincipal::ventanas()
     QVERIFY(!dialogo.parentWidget());
 }
 
-// Only the button and the options take the focus: the button first, then the options from the
-// third to the first.
+// Only the button and the options take the focus, in the design's order: the button first, then
+// the options from the third to the first (how Tab moves through them: tst_accesibilidad).
 void TestPrincipal::ordenTabulacion()
 {
     m_principal->show();
@@ -256,7 +256,7 @@ void TestPrincipal::ordenTabulacion()
     QStringList orden;
     QWidget* w = Control(m_principal, "Boton");
     do {
-        if (w->focusPolicy() & Qt::TabFocus)
+        if (w->focusPolicy() != Qt::NoFocus)
             orden << w->objectName();
         w = w->nextInFocusChain();
     } while (w != Control(m_principal, "Boton"));
@@ -307,8 +307,8 @@ void TestPrincipal::primeraPulsacion()
     auto* boton = Control<QPushButton>(m_principal, "Boton");
 
     pulsar(boton);
-    // An access key presses the button after showing it pressed for a moment.
-    QTRY_COMPARE(m_principal->Sesion().Contador(), 1);
+    // At once, the access key too: keys typed right after it act after the press.
+    QCOMPARE(m_principal->Sesion().Contador(), 1);
     QVERIFY(!Control(m_principal, "Imagen")->isVisible());
     QCOMPARE(Texto(m_principal, "Boton"), "Siguiente");
     QCOMPARE(Texto(m_principal, "Etiqueta"), Q(Entrada(1).TextoPregunta));

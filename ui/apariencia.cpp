@@ -1,7 +1,9 @@
 #include "apariencia.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QShortcutEvent>
 #include <QWidget>
 
 #if __has_include(<xcb/xcb.h>)
@@ -10,6 +12,7 @@
 #endif
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -24,37 +27,72 @@ void FijarPuntos(QWidget* control, double puntos)
 
 namespace {
 
-void CopiarTextoResaltado(QWidget* control)
+using Pares = std::vector<std::pair<QPalette::ColorRole, QPalette::ColorRole>>;
+
+void CopiarColores(QWidget* control, const Pares& colores)
 {
     const QPalette sistema = QApplication::palette();
     QPalette paleta = control->palette();
     for (const auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        paleta.setColor(grupo, QPalette::WindowText, sistema.color(grupo, QPalette::HighlightedText));
+        for (const auto& [propio, delSistema] : colores)
+            paleta.setColor(grupo, propio, sistema.color(grupo, delSistema));
     // Setting an equal palette again would only announce another change.
     if (paleta != control->palette())
         control->setPalette(paleta);
 }
 
-// Copies the colour again whenever the palette changes: a new application palette reaches the
+// Copies the colours again whenever the palette changes: a new application palette reaches the
 // controls as a change of the palette they inherit.
-class SeguidorDeResaltado : public QObject {
+class SeguidorDeColores : public QObject {
+public:
+    SeguidorDeColores(QWidget* control, Pares colores)
+        : QObject(control)
+        , m_colores(std::move(colores))
+    {
+    }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::PaletteChange || evento->type() == QEvent::ApplicationPaletteChange)
+            CopiarColores(static_cast<QWidget*>(objeto), m_colores);
+        return false;
+    }
+
+private:
+    Pares m_colores;
+};
+
+// Turns the access key's animated click into a plain one.
+class PulsacionInmediata : public QObject {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (evento->type() == QEvent::PaletteChange || evento->type() == QEvent::ApplicationPaletteChange)
-            CopiarTextoResaltado(static_cast<QWidget*>(objeto));
-        return false;
+        if (evento->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(evento)->isAmbiguous())
+            return false;
+        static_cast<QAbstractButton*>(objeto)->click();
+        return true;
     }
 };
 
 } // namespace
 
+void UsarColoresDelSistema(QWidget* control, ColoresDelSistema colores)
+{
+    Pares pares(colores);
+    CopiarColores(control, pares);
+    control->installEventFilter(new SeguidorDeColores(control, std::move(pares)));
+}
+
 void UsarTextoResaltado(QWidget* control)
 {
-    CopiarTextoResaltado(control);
-    control->installEventFilter(new SeguidorDeResaltado(control));
+    UsarColoresDelSistema(control, {{QPalette::WindowText, QPalette::HighlightedText}});
+}
+
+void PulsarAlInstante(QAbstractButton* boton)
+{
+    boton->installEventFilter(new PulsacionInmediata(boton));
 }
 
 namespace {
@@ -118,6 +156,62 @@ public:
 void QuitarDeLaBarraDeTareas(QWidget* ventana)
 {
     ventana->installEventFilter(new GuardianDeBarraDeTareas(ventana));
+}
+
+namespace {
+
+// Qt offers the window manager resizing through _MOTIF_WM_HINTS even when the window's minimum
+// and maximum sizes are equal; a window manager may then show a resize handle that does nothing.
+void NegarRedimensionado([[maybe_unused]] QWidget* ventana)
+{
+#ifdef ZUMBALANDIA_XCB
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t* conexion = x11->connection();
+    const auto id = static_cast<xcb_window_t>(ventana->winId());
+    const xcb_atom_t motif = Atomo(conexion, "_MOTIF_WM_HINTS");
+    if (motif == XCB_ATOM_NONE)
+        return;
+    const auto cookie = xcb_get_property(conexion, 0, id, motif, motif, 0, 5);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> respuesta(
+        xcb_get_property_reply(conexion, cookie, nullptr), &free);
+    if (!respuesta || respuesta->format != 32 || xcb_get_property_value_length(respuesta.get()) != 5 * 4)
+        return;
+    // flags, functions, decorations, input mode, status
+    uint32_t pistas[5];
+    std::memcpy(pistas, xcb_get_property_value(respuesta.get()), sizeof pistas);
+    constexpr uint32_t Funciones = 1, Decoraciones = 2;
+    constexpr uint32_t FuncionTodas = 1, FuncionRedimensionar = 2, DecoracionTodas = 1, DecoracionRedimensionar = 4;
+    // "All" lists what is left out; otherwise what is offered.
+    if (pistas[0] & Funciones)
+        pistas[1] = (pistas[1] & FuncionTodas) ? pistas[1] | FuncionRedimensionar : pistas[1] & ~FuncionRedimensionar;
+    if (pistas[0] & Decoraciones)
+        pistas[2] = (pistas[2] & DecoracionTodas) ? pistas[2] | DecoracionRedimensionar
+                                                  : pistas[2] & ~DecoracionRedimensionar;
+    xcb_change_property(conexion, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, 5, pistas);
+    xcb_flush(conexion);
+#endif
+}
+
+class GuardianDeTamanoFijo : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show && !evento->spontaneous())
+            NegarRedimensionado(static_cast<QWidget*>(objeto));
+        return false;
+    }
+};
+
+} // namespace
+
+void FijarTamano(QWidget* ventana, QSize tamano)
+{
+    ventana->setFixedSize(tamano);
+    ventana->installEventFilter(new GuardianDeTamanoFijo(ventana));
 }
 
 } // namespace apariencia

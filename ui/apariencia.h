@@ -1,5 +1,12 @@
 #pragma once
 
+#include <QPalette>
+#include <QSize>
+
+#include <initializer_list>
+#include <utility>
+
+class QAbstractButton;
 class QWidget;
 
 // Small pieces of the windows' look that their designs cannot hold.
@@ -8,12 +15,23 @@ namespace apariencia {
 // Sets the control's font size in points, fractions included.
 void FijarPuntos(QWidget* control, double puntos);
 
-// Text in the system colour for highlighted text; it follows the user's colour scheme, also
-// when the scheme changes while the program runs.
+// Pairs of (the control's colour role, the system colour role it shows): the control's colours
+// follow the user's colour scheme, also when the scheme changes while the program runs.
+using ColoresDelSistema = std::initializer_list<std::pair<QPalette::ColorRole, QPalette::ColorRole>>;
+void UsarColoresDelSistema(QWidget* control, ColoresDelSistema colores);
+
+// Text in the system colour for highlighted text.
 void UsarTextoResaltado(QWidget* control);
+
+// The access key presses the button at once: Qt would show it pressed for a moment first, and
+// keys typed in that moment would act before the press.
+void PulsarAlInstante(QAbstractButton* boton);
 
 // Keeps a top-level window off the task bar whenever it is shown. On X11 the window manager is
 // told through _NET_WM_STATE_SKIP_TASKBAR, set on the window just before it is mapped.
 void QuitarDeLaBarraDeTareas(QWidget* ventana);
+
+// A window of one size, which the window manager is told it cannot resize.
+void FijarTamano(QWidget* ventana, QSize tamano);
 
 } // namespace apariencia

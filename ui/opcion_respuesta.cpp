@@ -1,5 +1,6 @@
 #include "opcion_respuesta.h"
 
+#include <QEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -8,6 +9,30 @@ OpcionRespuesta::OpcionRespuesta(QWidget* parent)
 {
     // Painted like the frame around it, not like a push button.
     setBackgroundRole(QPalette::Window);
+    connect(this, &QAbstractButton::toggled, this, [this](bool marcada) {
+        if (marcada)
+            SerParadaDelGrupo();
+    });
+}
+
+bool OpcionRespuesta::event(QEvent* event)
+{
+    // The design selects an option before its siblings exist: by the time the window is
+    // polished for showing, they all do.
+    if (event->type() == QEvent::Polish && isChecked())
+        SerParadaDelGrupo();
+    return QRadioButton::event(event);
+}
+
+void OpcionRespuesta::SerParadaDelGrupo()
+{
+    if (!parentWidget())
+        return;
+    for (auto* opcion : parentWidget()->findChildren<OpcionRespuesta*>(Qt::FindDirectChildrenOnly)) {
+        const Qt::FocusPolicy politica = opcion->focusPolicy();
+        opcion->setFocusPolicy(
+            opcion == this ? Qt::FocusPolicy(politica | Qt::TabFocus) : Qt::FocusPolicy(politica & ~Qt::TabFocus));
+    }
 }
 
 QRect OpcionRespuesta::RectanguloTexto() const

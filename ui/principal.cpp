@@ -1,6 +1,8 @@
 #include "principal.h"
 
+#include "accesibilidad.h"
 #include "apariencia.h"
+#include "estilo.h"
 #include "manejo_errores.h"
 #include "msgpuntuacion.h"
 #include "ui_principal.h"
@@ -23,6 +25,7 @@ Principal::Principal(QWidget* parent)
     , m_ui(std::make_unique<Ui::Principal>())
     , m_sesion(*this)
 {
+    EstiloZumbalandia::Usar();
     m_ui->setupUi(this);
     // A sizable tool window: narrow title bar with only a close button, kept off the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -34,13 +37,20 @@ Principal::Principal(QWidget* parent)
     // Designer keeps whole point sizes only.
     apariencia::FijarPuntos(m_ui->Boton, 9.75);
     apariencia::FijarPuntos(m_ui->LbPuntuacion, 8.25);
-    for (QWidget* control : {static_cast<QWidget*>(m_ui->Option1), static_cast<QWidget*>(m_ui->Option2),
-             static_cast<QWidget*>(m_ui->Option3), static_cast<QWidget*>(m_ui->LbPuntuacion)})
-        apariencia::UsarTextoResaltado(control);
+    apariencia::UsarTextoResaltado(m_ui->LbPuntuacion);
+    // The answers' captions in highlighted text; their selectors as option buttons are drawn
+    // everywhere (a dark dot on white), not in the light yellow of the frame's caption.
+    for (QWidget* opcion : {m_ui->Option1, m_ui->Option2, m_ui->Option3})
+        apariencia::UsarColoresDelSistema(opcion,
+            {{QPalette::WindowText, QPalette::HighlightedText}, {QPalette::Text, QPalette::Text},
+                {QPalette::Base, QPalette::Base}});
 
     // Enter presses the button as well, though this is no dialog.
     m_ui->Boton->setAutoDefault(true);
     m_ui->Boton->setFocus();
+    apariencia::PulsarAlInstante(m_ui->Boton);
+    m_narrador = new Narrador(
+        this, {m_ui->Etiqueta, {m_ui->Option1, m_ui->Option2, m_ui->Option3}, m_ui->LbPuntuacion, m_ui->Boton});
     errores::Conectar(m_ui->Boton, &QPushButton::clicked, this, &Principal::Boton_Click);
 }
 
@@ -113,11 +123,15 @@ void Principal::FijarTexto(ControlTest control, std::string_view texto)
         etiqueta->setText(DesdeUtf8(texto));
     else
         static_cast<QAbstractButton*>(destino)->setText(DesdeUtf8(texto));
+    m_narrador->Cambio();
 }
 
 void Principal::FijarVisible(ControlTest control, bool visible)
 {
     Control(control)->setVisible(visible);
+    // The picture says nothing to a screen reader.
+    if (control != ControlTest::Imagen)
+        m_narrador->Cambio();
 }
 
 bool Principal::EstaMarcada(ControlTest opcion)
@@ -130,6 +144,8 @@ void Principal::MostrarResultado(std::string_view texto)
     if (!m_msgPuntuacion)
         m_msgPuntuacion = new MsgPuntuacion();
     m_msgPuntuacion->FijarTextoResultado(DesdeUtf8(texto));
+    // The closing text first, then the dialog.
+    m_narrador->Decir();
     // Modal for the whole program, with no owner; returns once the dialog has unloaded itself.
     m_msgPuntuacion->exec();
     // Back to the main window, so that the keyboard reaches "Salir" again.

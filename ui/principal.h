@@ -14,6 +14,7 @@ class Principal;
 }
 
 class QAbstractButton;
+class Narrador;
 
 // What the question label shows before the first press.
 inline constexpr std::string_view TextoIntroduccion
@@ -38,6 +39,8 @@ public:
     const SesionTest& Sesion() const { return m_sesion; }
     // The result dialog while it is loaded, otherwise null.
     MsgPuntuacion* Resultado() const { return m_msgPuntuacion; }
+    // What the window tells a screen reader.
+    const Narrador& Narracion() const { return *m_narrador; }
 
     void FijarTexto(ControlTest control, std::string_view texto) override;
     void FijarVisible(ControlTest control, bool visible) override;
@@ -57,5 +60,6 @@ private:
     std::unique_ptr<Ui::Principal> m_ui;
     SesionTest m_sesion;
     QPointer<MsgPuntuacion> m_msgPuntuacion;
+    Narrador* m_narrador;
     bool m_cargada = false;
 };
