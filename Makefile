@@ -15,7 +15,8 @@ PACKAGES := \
 	fonts-comic-neue fonts-liberation2 qt6-translations-l10n \
 	binutils-mingw-w64-i686 cpp desktop-file-utils appstream dpkg-dev \
 	xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon \
-	git lintian man-db
+	git lintian man-db \
+	orca python3-pyatspi python3-gi gir1.2-atspi-2.0 at-spi2-core gsettings-desktop-schemas
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

@@ -8,14 +8,7 @@ set(instalado "${carpeta}/instalado")
 set(desempaquetado "${carpeta}/desempaquetado")
 file(REMOVE_RECURSE "${carpeta}")
 
-# Runs a command that must succeed; its output (standard output and error) in SALIDA.
-function(ejecutar)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE resultado OUTPUT_VARIABLE salida ERROR_VARIABLE salida)
-    if(NOT resultado EQUAL 0)
-        message(FATAL_ERROR "falló: ${ARGN}\n${salida}")
-    endif()
-    set(SALIDA "${salida}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ejecutar.cmake)
 
 function(exigir texto que)
     foreach(necesario ${ARGN})

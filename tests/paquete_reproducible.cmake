@@ -5,13 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 set(otra "${BUILD}/prueba-paquete/otra-construccion")
 file(REMOVE_RECURSE "${otra}")
 
-function(ejecutar)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE resultado OUTPUT_VARIABLE salida ERROR_VARIABLE salida)
-    if(NOT resultado EQUAL 0)
-        message(FATAL_ERROR "falló: ${ARGN}\n${salida}")
-    endif()
-    set(SALIDA "${salida}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ejecutar.cmake)
 
 # A copy of the sources as they stand (the files git tracks or would, with the history beside them for the
 # package's date): a new folder, new file dates.

@@ -107,13 +107,21 @@ xcb_atom_t Atomo(xcb_connection_t* conexion, const char* nombre)
 }
 #endif
 
+#ifdef ZUMBALANDIA_XCB
+// The program's connection to the X server, or null on another platform.
+xcb_connection_t* ConexionX11()
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+#endif
+
 void MarcarSinBarraDeTareas([[maybe_unused]] QWidget* ventana)
 {
 #ifdef ZUMBALANDIA_XCB
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t* conexion = ConexionX11();
+    if (!conexion)
         return;
-    xcb_connection_t* conexion = x11->connection();
     const auto id = static_cast<xcb_window_t>(ventana->winId());
     const xcb_atom_t estado = Atomo(conexion, "_NET_WM_STATE");
     const xcb_atom_t saltarBarra = Atomo(conexion, "_NET_WM_STATE_SKIP_TASKBAR");
@@ -138,24 +146,32 @@ void MarcarSinBarraDeTareas([[maybe_unused]] QWidget* ventana)
 #endif
 }
 
-// Qt sends the show event before it maps the window, and keeps the states it finds then.
-class GuardianDeBarraDeTareas : public QObject {
+// Qt sends the show event before it maps the window, and keeps the properties it finds then:
+// what the window manager must read at the mapping is set on the window at that moment.
+class AlMostrar : public QObject {
 public:
-    using QObject::QObject;
+    AlMostrar(QWidget* ventana, void (*accion)(QWidget*))
+        : QObject(ventana)
+        , m_accion(accion)
+    {
+    }
 
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
         if (evento->type() == QEvent::Show && !evento->spontaneous())
-            MarcarSinBarraDeTareas(static_cast<QWidget*>(objeto));
+            m_accion(static_cast<QWidget*>(objeto));
         return false;
     }
+
+private:
+    void (*m_accion)(QWidget*);
 };
 
 } // namespace
 
 void QuitarDeLaBarraDeTareas(QWidget* ventana)
 {
-    ventana->installEventFilter(new GuardianDeBarraDeTareas(ventana));
+    ventana->installEventFilter(new AlMostrar(ventana, MarcarSinBarraDeTareas));
 }
 
 namespace {
@@ -165,10 +181,9 @@ namespace {
 void NegarRedimensionado([[maybe_unused]] QWidget* ventana)
 {
 #ifdef ZUMBALANDIA_XCB
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t* conexion = ConexionX11();
+    if (!conexion)
         return;
-    xcb_connection_t* conexion = x11->connection();
     const auto id = static_cast<xcb_window_t>(ventana->winId());
     const xcb_atom_t motif = Atomo(conexion, "_MOTIF_WM_HINTS");
     if (motif == XCB_ATOM_NONE)
@@ -194,24 +209,12 @@ void NegarRedimensionado([[maybe_unused]] QWidget* ventana)
 #endif
 }
 
-class GuardianDeTamanoFijo : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::Show && !evento->spontaneous())
-            NegarRedimensionado(static_cast<QWidget*>(objeto));
-        return false;
-    }
-};
-
 } // namespace
 
 void FijarTamano(QWidget* ventana, QSize tamano)
 {
     ventana->setFixedSize(tamano);
-    ventana->installEventFilter(new GuardianDeTamanoFijo(ventana));
+    ventana->installEventFilter(new AlMostrar(ventana, NegarRedimensionado));
 }
 
 } // namespace apariencia

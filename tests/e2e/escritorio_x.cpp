@@ -74,6 +74,8 @@ QByteArray PrimeraLinea(QProcess& proceso, int milisegundos)
 
 EscritorioX::~EscritorioX()
 {
+    for (auto& lanzado : m_lanzados)
+        Terminar(lanzado);
     Terminar(m_gestor);
     Terminar(m_procesoBus);
     Terminar(m_servidor);
@@ -194,6 +196,19 @@ QProcessEnvironment EscritorioX::Entorno() const
         if (propio.contains(opciones))
             entorno.insert(opciones, propio.value(opciones));
     return entorno;
+}
+
+QProcess* EscritorioX::Lanzar(const QString& programa, const QStringList& argumentos, const QProcessEnvironment& extra)
+{
+    auto proceso = NuevoProceso();
+    QProcessEnvironment entorno = Entorno();
+    entorno.insert(extra);
+    proceso->setProcessEnvironment(entorno);
+    proceso->start(programa, argumentos);
+    if (!proceso->waitForStarted(10000))
+        return nullptr;
+    m_lanzados.push_back(std::move(proceso));
+    return m_lanzados.back().get();
 }
 
 QByteArray EscritorioX::Herramienta(const QString& programa, const QStringList& argumentos, int milisegundos) const

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // A private X server (Xvfb on a free display) with a real window manager (openbox), started for
 // the end-to-end tests and torn down with everything started in it. Every wait is bounded.
@@ -38,6 +39,10 @@ public:
     // The processes connected to the session bus, if there is one.
     QList<qint64> ProcesosEnElBus() const;
 
+    // Starts a program on this desktop, with the desktop's environment and whatever `extra` adds;
+    // it is ended with the desktop. Null if it does not start.
+    QProcess* Lanzar(const QString& programa, const QStringList& argumentos, const QProcessEnvironment& extra = {});
+
     // Runs an X tool on this server; returns its standard output, or a null array on failure.
     QByteArray Herramienta(const QString& programa, const QStringList& argumentos, int milisegundos = 10000) const;
 
@@ -65,6 +70,7 @@ private:
     std::unique_ptr<QProcess> m_servidor;
     std::unique_ptr<QProcess> m_procesoBus;
     std::unique_ptr<QProcess> m_gestor;
+    std::vector<std::unique_ptr<QProcess>> m_lanzados;
     QString m_pantalla;
     QString m_direccionBus;
 };

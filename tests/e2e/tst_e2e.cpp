@@ -186,13 +186,21 @@ QString TestE2E::RevisarDialogo()
     const QString tipo = m_escritorio.Propiedad(dialogo, "_NET_WM_WINDOW_TYPE");
     const QString estado = m_escritorio.Propiedad(dialogo, "_NET_WM_STATE");
     const QString tamanos = m_escritorio.Propiedad(dialogo, "WM_NORMAL_HINTS");
+    // The Motif hints agree with the fixed size: flags, functions, decorations, ...; neither the
+    // resize function (2) nor the resize handle (4) is offered.
+    const QStringList motif
+        = m_escritorio.Propiedad(dialogo, "_MOTIF_WM_HINTS").section('=', 1).split(',', Qt::SkipEmptyParts);
+    const uint funciones = motif.value(1).trimmed().toUInt(nullptr, 16);
+    const uint decoraciones = motif.value(2).trimmed().toUInt(nullptr, 16);
+    const bool sinRedimensionar
+        = motif.size() == 5 && !(funciones & 1) && !(funciones & 2) && !(decoraciones & 1) && !(decoraciones & 4);
     const bool bien = tipo.contains("_NET_WM_WINDOW_TYPE_DIALOG") && estado.contains("_NET_WM_STATE_MODAL")
         && estado.contains("_NET_WM_STATE_SKIP_TASKBAR") && tamanos.contains("minimum size: 402 by 213")
         && tamanos.contains("maximum size: 402 by 213")
-        && m_escritorio.GeometriaCliente(dialogo) == QRect(308, 278, 402, 213)
+        && m_escritorio.GeometriaCliente(dialogo) == QRect(308, 278, 402, 213) && sinRedimensionar
         && m_escritorio.VentanaActiva() == dialogo;
     if (!bien)
-        qWarning() << tipo << estado << tamanos << m_escritorio.GeometriaCliente(dialogo);
+        qWarning() << tipo << estado << tamanos << motif << m_escritorio.GeometriaCliente(dialogo);
     return bien ? dialogo : QString();
 }
 
@@ -301,7 +309,8 @@ void TestE2E::cerrarConAltF4()
     EsperarFin();
 }
 
-// Qt's own command-line options reach nothing: the start screen is the same to the pixel.
+// Qt's own command-line options and a style asked for in the environment reach nothing: the
+// start screen is the same to the pixel.
 void TestE2E::opcionesHostiles()
 {
     QTemporaryFile estilo;
@@ -314,9 +323,13 @@ void TestE2E::opcionesHostiles()
     m_escritorio.Teclas({"alt+F4"});
     EsperarFin();
 
+    // Nor does a style asked for from outside.
+    QProcessEnvironment estiloDeFuera;
+    estiloDeFuera.insert("QT_STYLE_OVERRIDE", "Windows");
     const QString id = Arrancar({"-reverse", "-style", "Windows", "-stylesheet", estilo.fileName(), "-geometry",
-        "200x100+0+0", "-qwindowgeometry", "200x100+0+0", "-qwindowtitle", "Hostil", "-platform", "offscreen",
-        "-session", "x", "--", "hola"});
+                                    "200x100+0+0", "-qwindowgeometry", "200x100+0+0", "-qwindowtitle", "Hostil",
+                                    "-platform", "offscreen", "-session", "x", "--", "hola"},
+        estiloDeFuera);
     QVERIFY(!id.isEmpty());
     const QImage hostil = CapturaEstable();
     QVERIFY(MismosPixeles(normal, hostil));
