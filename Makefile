@@ -16,17 +16,22 @@ PACKAGES := \
 	binutils-mingw-w64-i686 cpp desktop-file-utils appstream dpkg-dev \
 	xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon \
 	git lintian man-db \
-	orca python3-pyatspi python3-gi gir1.2-atspi-2.0 at-spi2-core gsettings-desktop-schemas
+	orca python3-pyatspi python3-gi gir1.2-atspi-2.0 at-spi2-core gsettings-desktop-schemas \
+	g++-mingw-w64-x86-64-posix wine wine64
+# What `make windows` needs besides: the 32-bit cross compiler for the release, zip.
+WINDOWS_PACKAGES := g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 zip
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps build build-san test run bench clean
+.PHONY: all deps deps-windows build build-san test run bench windows clean
 
 all: build
 
-deps:
+deps: PAQUETES = $(PACKAGES)
+deps-windows: PAQUETES = $(WINDOWS_PACKAGES)
+deps deps-windows:
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(PAQUETES); do \
 		dpkg-query -W -f='$${db:Status-Status}' "$$p" 2>/dev/null | grep -qx installed || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -56,5 +61,19 @@ bench: build
 	xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
 		$(BUILD_DIR)/bench/medir_arranque -n 20 -- $(BUILD_DIR)/app/ridevavezuruvov -- $(BUILD_DIR)/bench/ventana_vacia
 
+# The program for Windows, cross-built from the same engine: dist/windows/ridevavezuruvov.exe for
+# 32-bit Windows (the release; x86_64/ holds the 64-bit build that the tests run under Wine), and
+# a zip with the executable and the licence.
+windows: deps-windows
+	for arq in i686 x86_64; do \
+		cmake -S . -B build-windows-$$arq -DCMAKE_TOOLCHAIN_FILE=windows/mingw-w64.cmake -DZUMBA_ARQ=$$arq \
+			-DCMAKE_BUILD_TYPE=Release && \
+		cmake --build build-windows-$$arq -j $(JOBS) --target ridevavezuruvov || exit 1; \
+	done
+	rm -rf dist/windows && mkdir -p dist/windows/x86_64
+	cp build-windows-i686/windows/ridevavezuruvov.exe dist/windows/
+	cp build-windows-x86_64/windows/ridevavezuruvov.exe dist/windows/x86_64/
+	cd dist/windows && cp ../../LICENSE LICENSE.txt && zip -X -q ridevavezuruvov-1.00-windows.zip ridevavezuruvov.exe LICENSE.txt && rm LICENSE.txt
+
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR) build-windows-i686 build-windows-x86_64 dist

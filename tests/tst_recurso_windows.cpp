@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 
 // The Windows executable's identity: the resource script compiled with a real resource compiler,
@@ -96,6 +97,59 @@ Nodo LeerNodo(const QByteArray& d, qsizetype p)
     return n;
 }
 
+// A Windows executable (PE32 or PE32+): its subsystem and the resources of its .rsrc section,
+// named by number, one language each.
+QList<Recurso> LeerPE(const QByteArray& d, quint16* subsistema)
+{
+    QList<Recurso> recursos;
+    if (d.size() < 0x40 || U16(d, 0) != 0x5A4D)
+        return recursos;
+    const qsizetype pe = U32(d, 0x3C);
+    if (pe + 24 > d.size() || U32(d, pe) != 0x00004550)
+        return recursos;
+    const quint16 secciones = U16(d, pe + 6);
+    const quint16 tamanoOpcional = U16(d, pe + 20);
+    const qsizetype opcional = pe + 24;
+    const bool pe32mas = U16(d, opcional) == 0x20B;
+    *subsistema = U16(d, opcional + 68);
+    const qsizetype directorios = opcional + (pe32mas ? 112 : 96);
+    const quint32 rvaRecursos = U32(d, directorios + 2 * 8);
+    // Where an address of the image lies in the file.
+    auto enArchivo = [&](quint32 rva) -> qsizetype {
+        const qsizetype tabla = opcional + tamanoOpcional;
+        for (int i = 0; i < secciones; ++i) {
+            const qsizetype s = tabla + 40 * i;
+            const quint32 inicio = U32(d, s + 12), tamano = std::max(U32(d, s + 8), U32(d, s + 16));
+            if (rva >= inicio && rva < inicio + tamano)
+                return U32(d, s + 20) + (rva - inicio);
+        }
+        return -1;
+    };
+    const qsizetype raiz = enArchivo(rvaRecursos);
+    if (raiz < 0)
+        return recursos;
+    // type -> name -> language -> data; each directory's entries follow its 16-byte header.
+    auto entradas = [&](qsizetype dir) {
+        QList<QPair<quint32, quint32>> lista;
+        const int n = U16(d, dir + 12) + U16(d, dir + 14);
+        for (int i = 0; i < n; ++i)
+            lista.append({U32(d, dir + 16 + 8 * i), U32(d, dir + 20 + 8 * i)});
+        return lista;
+    };
+    for (const auto& [tipo, aNombres] : entradas(raiz))
+        for (const auto& [nombre, aIdiomas] : entradas(raiz + (aNombres & 0x7FFFFFFF)))
+            for (const auto& [idioma, aDatos] : entradas(raiz + (aIdiomas & 0x7FFFFFFF))) {
+                const qsizetype datos = raiz + aDatos;
+                Recurso r;
+                r.tipo = quint16(tipo);
+                r.nombre = quint16(nombre);
+                r.idioma = quint16(idioma);
+                r.datos = d.mid(enArchivo(U32(d, datos)), U32(d, datos + 4));
+                recursos.append(r);
+            }
+    return recursos;
+}
+
 QString Texto(const Nodo& n)
 {
     QString s;
@@ -112,6 +166,7 @@ private slots:
     void initTestCase();
     void registroDeVersion();
     void grupoDeIconos();
+    void ejecutableWindows();
 
 private:
     std::optional<Recurso> Buscar(quint16 tipo, quint16 nombre) const
@@ -235,6 +290,42 @@ void TestRecursoWindows::grupoDeIconos()
         // The mask leaves the corners transparent: its last row (the top one) starts with ones.
         QCOMPARE(quint8(d[d.size() - filaMascara]) & 0x80, 0x80);
     }
+}
+
+// The Windows executable itself: a GUI program that carries exactly this version record and icon
+// group, plus the main window's own icon and its picture.
+void TestRecursoWindows::ejecutableWindows()
+{
+#ifndef PROGRAMA_WINDOWS
+    QSKIP("the Windows program is cross-built in the plain build only");
+#else
+    QFile archivo(QStringLiteral(PROGRAMA_WINDOWS));
+    QVERIFY2(archivo.open(QIODevice::ReadOnly), qPrintable(archivo.fileName()));
+    quint16 subsistema = 0;
+    const QList<Recurso> recursos = LeerPE(archivo.readAll(), &subsistema);
+    QCOMPARE(subsistema, quint16(2)); // IMAGE_SUBSYSTEM_WINDOWS_GUI
+
+    auto buscar = [&](quint16 tipo, quint16 nombre) -> std::optional<Recurso> {
+        for (const Recurso& r : recursos)
+            if (r.tipo == tipo && r.nombre == nombre)
+                return r;
+        return std::nullopt;
+    };
+    for (const Recurso& esperado : std::as_const(m_recursos)) {
+        const auto visto = buscar(esperado.tipo, esperado.nombre);
+        QVERIFY2(visto, qPrintable(QString("falta el recurso %1/%2").arg(esperado.tipo).arg(esperado.nombre)));
+        QCOMPARE(visto->idioma, esperado.idioma);
+        QCOMPARE(visto->datos, esperado.datos);
+    }
+    // Besides the identity: one more icon image and its group (the window's 16x16 icon), the picture.
+    QCOMPARE(recursos.size(), m_recursos.size() + 3);
+    QVERIFY(buscar(14, 2));
+    QFile imagen(QStringLiteral(IMAGEN));
+    QVERIFY(imagen.open(QIODevice::ReadOnly));
+    const auto picture = buscar(10, 3);
+    QVERIFY(picture);
+    QCOMPARE(picture->datos, imagen.readAll());
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestRecursoWindows)

@@ -2,6 +2,7 @@
 
 #include "msgpuntuacion.h"
 #include "sesion_test.h"
+#include "textos_ventanas.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,12 +16,6 @@ class Principal;
 
 class QAbstractButton;
 class Narrador;
-
-// What the question label shows before the first press.
-inline constexpr std::string_view TextoIntroduccion
-    = "Este es el test POfesioná de Zumbalandia: sin él no aprobará el carnet en la vida. Siga cada paso con "
-      "atención y conteste con sinceridad y sensatez. El equipo de Zumbalandia comparará sus respuestas y "
-      "elaborará el resultado final. Un test de la Dirección Ginebral de Trásssfico.";
 
 // The main window: the introduction, the forty questions, the running score and the one button
 // that drives the test. It owns the test's session and is the window that the session drives.

@@ -1,0 +1,99 @@
+#include "escritorio_x.h"
+
+#include <QtTest>
+
+// The Windows program under Wine, on the test's own X server with a window manager and a Wine
+// prefix made afresh: a test program of ours, also a Windows program, drives the real windows
+// from outside (conductor.exe) through whole runs that end in each band of the rating, while this
+// side checks what X sees of the main window and the program's end.
+class TestWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void testCompleto_data();
+    void testCompleto();
+
+private:
+    QProcessEnvironment Vino() const;
+
+    EscritorioX m_escritorio{EscritorioX::Bus::Ninguno};
+    QTemporaryDir m_prefijo;
+    QProcess* m_programa = nullptr;
+};
+
+QProcessEnvironment TestWindows::Vino() const
+{
+    QProcessEnvironment vino;
+    vino.insert("WINEPREFIX", m_prefijo.path());
+    vino.insert("WINEDEBUG", "-all");
+    // No Mono or Gecko to install: the program needs neither.
+    vino.insert("WINEDLLOVERRIDES", "mscoree,mshtml=");
+    return vino;
+}
+
+void TestWindows::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_escritorio.Iniciar(&error), qPrintable(error));
+    QVERIFY(m_prefijo.isValid());
+    QProcess* arranque = m_escritorio.Lanzar("wineboot", {"-i"}, Vino());
+    QVERIFY2(arranque, "no arranca wineboot (paquetes wine y wine64)");
+    QVERIFY2(arranque->waitForFinished(120000), "wineboot no terminó");
+    QCOMPARE(arranque->exitCode(), 0);
+}
+
+void TestWindows::cleanup()
+{
+    if (m_programa && m_programa->state() != QProcess::NotRunning) {
+        m_programa->kill();
+        m_programa->waitForFinished(5000);
+    }
+}
+
+void TestWindows::testCompleto_data()
+{
+    QTest::addColumn<QString>("estrategia");
+    QTest::addColumn<int>("total");
+    QTest::newRow("siempre la primera: suspenso medio") << "1" << 88;
+    QTest::newRow("siempre la segunda: suspenso bajo") << "2" << 71;
+    QTest::newRow("la de más puntos: suspenso claro") << "max" << 114;
+}
+
+void TestWindows::testCompleto()
+{
+    QFETCH(QString, estrategia);
+    QFETCH(int, total);
+    m_programa = m_escritorio.Lanzar("wine", {QStringLiteral(PROGRAMA_WINDOWS), "--opciones", "ignoradas"}, Vino());
+    QVERIFY(m_programa);
+    const QString ventana = m_escritorio.EsperarVentana("^Test POfesion", 30000);
+    QVERIFY(!ventana.isEmpty());
+    QCOMPARE(m_escritorio.Propiedad(ventana, "_NET_WM_NAME"),
+        QString("_NET_WM_NAME(UTF8_STRING) = \"Test POfesioná de zumbalandia.es Nº1\""));
+    // Wine draws a tool window's frame itself, so the X window is the whole Windows window: the
+    // design's client area inside it, framed by a border and a narrow title bar. The test program
+    // checks the client area exactly, from the Windows side.
+    const QRect ventanaX = m_escritorio.GeometriaCliente(ventana);
+    QVERIFY2(
+        ventanaX.contains(QRect(222, 169, 591, 394)) && ventanaX.width() - 591 <= 16 && ventanaX.height() - 394 <= 40,
+        qPrintable(
+            QString("%1,%2 %3x%4").arg(ventanaX.x()).arg(ventanaX.y()).arg(ventanaX.width()).arg(ventanaX.height())));
+
+    QProcess* conductor = m_escritorio.Lanzar("wine", {QStringLiteral(CONDUCTOR), estrategia}, Vino());
+    QVERIFY(conductor);
+    QVERIFY(conductor->waitForFinished(120000));
+    const QByteArray informe = conductor->readAllStandardOutput();
+    QVERIFY2(conductor->exitCode() == 0, informe.constData());
+    QCOMPARE(informe.trimmed(), QByteArray("total ") + QByteArray::number(total));
+
+    // "Salir" ended the program, with status 0 and nothing written.
+    QVERIFY(m_programa->waitForFinished(30000));
+    QCOMPARE(m_programa->exitCode(), 0);
+    QCOMPARE(m_programa->readAllStandardOutput(), QByteArray());
+    QCOMPARE(m_programa->readAllStandardError(), QByteArray());
+    QVERIFY(!m_escritorio.HayVentana("^Test POfesion"));
+}
+
+QTEST_GUILESS_MAIN(TestWindows)
+#include "tst_windows.moc"
