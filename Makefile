@@ -56,10 +56,12 @@ test: build build-san
 run: build
 	$(BUILD_DIR)/app/ridevavezuruvov
 
-# Start-up time and peak memory of the program against a bare Qt window, on a private X server.
+# Start-up time and peak memory of the program against a bare Qt window and a one-label window,
+# on a private X server with no window manager, in an environment of its own.
 bench: build
-	xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-		$(BUILD_DIR)/bench/medir_arranque -n 20 -- $(BUILD_DIR)/app/ridevavezuruvov -- $(BUILD_DIR)/bench/ventana_vacia
+	env -i PATH=/usr/bin:/bin HOME=$$(mktemp -d) LANG=C.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+		$(BUILD_DIR)/bench/medir_arranque -n 20 -- $(BUILD_DIR)/app/ridevavezuruvov \
+		-- $(BUILD_DIR)/bench/ventana_vacia -- $(BUILD_DIR)/bench/ventana_etiqueta
 
 # The program for Windows, cross-built from the same engine: dist/windows/ridevavezuruvov.exe for
 # 32-bit Windows (the release; x86_64/ holds the 64-bit build that the tests run under Wine), and

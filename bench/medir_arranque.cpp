@@ -1,10 +1,10 @@
-// Start-up benchmark: on the X server in DISPLAY, starts command A and command B in turns
-// (A B A B ...), and for each start measures the time from exec to the first window that the
-// server maps, and the peak resident memory of the process up to then. Prints the medians and
-// the median of the per-pair ratios A/B. Run it on a server with no other clients, so that
-// every window mapped belongs to the command under measure.
+// Start-up benchmark: on the X server in DISPLAY, starts command A and the reference commands
+// B, C, ... in turns (A B C A B C ...), and for each start measures the time from exec to the first
+// window that the server maps, and the peak resident memory of the process up to then. Prints the
+// medians and, for each reference, the median of the per-round ratios A/reference. Run it on a
+// server with no other clients, so that every window mapped belongs to the command under measure.
 //
-//   medir_arranque [-n PARES] -- A [ARGS...] -- B [ARGS...]
+//   medir_arranque [-n RONDAS] -- A [ARGS...] -- B [ARGS...] [-- C [ARGS...] ...]
 
 #include <xcb/xcb.h>
 
@@ -93,30 +93,33 @@ std::optional<Medida> Medir(xcb_connection_t* conexion, xcb_window_t raiz, const
 
 void Uso()
 {
-    std::fprintf(stderr, "usage: medir_arranque [-n PAIRS] -- A [ARGS...] -- B [ARGS...]\n");
+    std::fprintf(stderr, "usage: medir_arranque [-n ROUNDS] -- A [ARGS...] -- B [ARGS...] [-- C [ARGS...] ...]\n");
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    int pares = 15;
-    std::vector<char*> a, b;
+    int rondas = 15;
+    std::vector<std::vector<char*>> ordenes;
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (std::strcmp(argv[i], "-n") == 0 && i + 1 < argc)
-            pares = std::atoi(argv[++i]);
+            rondas = std::atoi(argv[++i]);
     }
-    for (++i; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
-        a.push_back(argv[i]);
-    for (++i; i < argc; ++i)
-        b.push_back(argv[i]);
-    if (a.empty() || b.empty() || pares < 1) {
+    for (; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            ordenes.emplace_back();
+        else
+            ordenes.back().push_back(argv[i]);
+    }
+    if (ordenes.size() < 2 || rondas < 1
+        || std::any_of(ordenes.begin(), ordenes.end(), [](const auto& o) { return o.empty(); })) {
         Uso();
         return 2;
     }
-    a.push_back(nullptr);
-    b.push_back(nullptr);
+    for (auto& orden : ordenes)
+        orden.push_back(nullptr);
 
     int pantalla = 0;
     xcb_connection_t* conexion = xcb_connect(nullptr, &pantalla);
@@ -129,33 +132,37 @@ int main(int argc, char* argv[])
         xcb_screen_next(&pantallas);
     const xcb_window_t raiz = pantallas.data->root;
 
-    // One warm-up start of each, so that both find the same files in the page cache.
-    Medir(conexion, raiz, a);
-    Medir(conexion, raiz, b);
+    // One warm-up start of each, so that all find the same files in the page cache.
+    for (const auto& orden : ordenes)
+        Medir(conexion, raiz, orden);
 
-    std::vector<double> tiempoA, tiempoB, memoriaA, memoriaB, razonTiempo, razonMemoria;
-    for (int par = 0; par < pares; ++par) {
-        const auto ma = Medir(conexion, raiz, a);
-        const auto mb = Medir(conexion, raiz, b);
-        if (!ma || !mb) {
-            std::fprintf(stderr, "medir_arranque: a start mapped no window\n");
-            return 1;
+    const std::size_t n = ordenes.size();
+    std::vector<std::vector<double>> tiempos(n), memorias(n), razonTiempo(n), razonMemoria(n);
+    for (int ronda = 0; ronda < rondas; ++ronda) {
+        std::vector<Medida> medidas;
+        for (const auto& orden : ordenes) {
+            const auto medida = Medir(conexion, raiz, orden);
+            if (!medida) {
+                std::fprintf(stderr, "medir_arranque: a start of %s mapped no window\n", orden[0]);
+                return 1;
+            }
+            medidas.push_back(*medida);
         }
-        tiempoA.push_back(ma->milisegundos);
-        tiempoB.push_back(mb->milisegundos);
-        memoriaA.push_back(ma->megabytes);
-        memoriaB.push_back(mb->megabytes);
-        razonTiempo.push_back(ma->milisegundos / mb->milisegundos);
-        razonMemoria.push_back(ma->megabytes / mb->megabytes);
+        for (std::size_t k = 0; k < n; ++k) {
+            tiempos[k].push_back(medidas[k].milisegundos);
+            memorias[k].push_back(medidas[k].megabytes);
+            razonTiempo[k].push_back(medidas[0].milisegundos / medidas[k].milisegundos);
+            razonMemoria[k].push_back(medidas[0].megabytes / medidas[k].megabytes);
+        }
     }
     xcb_disconnect(conexion);
 
-    std::printf("pairs: %d (A B alternating, after one warm-up start each)\n", pares);
-    std::printf("A %s\n  time to first window mapped %7.1f ms, peak RSS %6.1f MiB (medians)\n", a[0], Mediana(tiempoA),
-        Mediana(memoriaA));
-    std::printf("B %s\n  time to first window mapped %7.1f ms, peak RSS %6.1f MiB (medians)\n", b[0], Mediana(tiempoB),
-        Mediana(memoriaB));
-    std::printf(
-        "ratio A/B, median of the pairs: time %.2fx, memory %.2fx\n", Mediana(razonTiempo), Mediana(razonMemoria));
+    std::printf("rounds: %d (the commands in turn, after one warm-up start each)\n", rondas);
+    for (std::size_t k = 0; k < n; ++k)
+        std::printf("%c %s\n  time to first window mapped %7.1f ms, peak RSS %6.1f MiB (medians)\n", char('A' + k),
+            ordenes[k][0], Mediana(tiempos[k]), Mediana(memorias[k]));
+    for (std::size_t k = 1; k < n; ++k)
+        std::printf("ratio A/%c, median of the rounds: time %.2fx, memory %.2fx\n", char('A' + k),
+            Mediana(razonTiempo[k]), Mediana(razonMemoria[k]));
     return 0;
 }
