@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Everything the build, the program and the tests need, from Debian 12.
 PACKAGES := \
 	cmake make g++ pkg-config \
-	qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev \
+	qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-damage0-dev \
 	fonts-comic-neue fonts-liberation2 qt6-translations-l10n \
 	binutils-mingw-w64-i686 cpp desktop-file-utils appstream dpkg-dev \
 	xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon \
@@ -56,11 +56,12 @@ test: build build-san
 run: build
 	$(BUILD_DIR)/app/ridevavezuruvov
 
-# Start-up time and peak memory of the program against a bare Qt window and a one-label window,
+# Start-up time and peak memory of the program, to its first window mapped and to the first frame
+# drawn in it, against a bare Qt window and a one-label window,
 # on a private X server with no window manager, in an environment of its own.
 bench: build
 	env -i PATH=/usr/bin:/bin HOME=$$(mktemp -d) LANG=C.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-		$(BUILD_DIR)/bench/medir_arranque -n 20 -- $(BUILD_DIR)/app/ridevavezuruvov \
+		$(BUILD_DIR)/bench/medir_arranque -n 40 -- $(BUILD_DIR)/app/ridevavezuruvov \
 		-- $(BUILD_DIR)/bench/ventana_vacia -- $(BUILD_DIR)/bench/ventana_etiqueta
 
 # The program for Windows, cross-built from the same engine: dist/windows/ridevavezuruvov.exe for

@@ -1,36 +1,62 @@
 // Start-up benchmark: on the X server in DISPLAY, starts command A and the reference commands
-// B, C, ... in turns (A B C A B C ...), and for each start measures the time from exec to the first
-// window that the server maps, and the peak resident memory of the process up to then. Prints the
-// medians and, for each reference, the median of the per-round ratios A/reference. Run it on a
-// server with no other clients, so that every window mapped belongs to the command under measure.
+// B, C, ... in turns (A B C A B C ...), and for each start measures, from exec, two moments: the
+// first window that the server maps, and the first frame drawn into that window (its first
+// damage, as the DAMAGE extension reports it), with the peak resident memory of the process at
+// each. Prints the medians and, for each reference, the medians of the per-round ratios
+// A/reference. Run it on a server with no other clients, so that every window belongs to the
+// command under measure.
+//
+// Both moments matter: a toolkit may map a window before it has touched a font and lay out its
+// text only when it paints, so the time to the first frame is the one that counts whatever
+// each program leaves until then.
 //
 //   medir_arranque [-n RONDAS] -- A [ARGS...] -- B [ARGS...] [-- C [ARGS...] ...]
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
+// A moment of a start: time from exec, and the peak resident memory up to then.
+struct Momento {
+    double milisegundos = 0;
+    double megabytes = 0;
+};
+
 struct Medida {
-    double milisegundos;
-    double megabytes;
+    Momento mapeada;
+    Momento cuadro;
 };
 
 using Reloj = std::chrono::steady_clock;
+
+// The process's peak resident set so far, in MiB; 0 if it cannot be read.
+double PicoDeMemoria(pid_t proceso)
+{
+    std::ifstream estado("/proc/" + std::to_string(proceso) + "/status");
+    std::string linea;
+    while (std::getline(estado, linea))
+        if (linea.rfind("VmHWM:", 0) == 0)
+            return std::strtod(linea.c_str() + 6, nullptr) / 1024.0;
+    return 0;
+}
 
 double Mediana(std::vector<double> valores)
 {
@@ -39,10 +65,12 @@ double Mediana(std::vector<double> valores)
     return n % 2 ? valores[n / 2] : (valores[n / 2 - 1] + valores[n / 2]) / 2;
 }
 
-// One start of the command; nothing if it failed or mapped no window within the time allowed.
-std::optional<Medida> Medir(xcb_connection_t* conexion, xcb_window_t raiz, const std::vector<char*>& orden)
+// One start of the command; nothing if it failed, or mapped or drew no window within the time
+// allowed.
+std::optional<Medida> Medir(
+    xcb_connection_t* conexion, xcb_window_t raiz, uint8_t primerEventoDamage, const std::vector<char*>& orden)
 {
-    // Watch the root window for windows being mapped.
+    // Watch the root window for windows being created and mapped.
     const uint32_t mascara = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(conexion, raiz, XCB_CW_EVENT_MASK, &mascara);
     xcb_flush(conexion);
@@ -58,37 +86,57 @@ std::optional<Medida> Medir(xcb_connection_t* conexion, xcb_window_t raiz, const
         execvp(orden[0], orden.data());
         _exit(127);
     }
+    const auto ahora = [&] {
+        return Momento{std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count(), PicoDeMemoria(hijo)};
+    };
 
-    std::optional<double> mapeada;
+    std::optional<Momento> mapeada, cuadro;
+    xcb_window_t ventana = XCB_WINDOW_NONE;
     const auto limite = inicio + std::chrono::seconds(20);
-    while (!mapeada && Reloj::now() < limite) {
+    while (!cuadro && Reloj::now() < limite) {
         std::unique_ptr<xcb_generic_event_t, decltype(&free)> evento(xcb_poll_for_event(conexion), &free);
         if (!evento) {
             int estado = 0;
             if (waitpid(hijo, &estado, WNOHANG) == hijo)
                 return std::nullopt; // ended without a window
-            usleep(200);
+            // Sleep until the server says something: on two cores, a busy wait would take time
+            // from the program under measure. The timeout only notices a command that ended.
+            pollfd espera{xcb_get_file_descriptor(conexion), POLLIN, 0};
+            poll(&espera, 1, 20);
             continue;
         }
-        if ((evento->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+        const uint8_t tipo = evento->response_type & 0x7f;
+        if (tipo == XCB_CREATE_NOTIFY) {
+            // Any top-level window may be the first one mapped: each reports what is drawn into it.
+            const auto* creada = reinterpret_cast<xcb_create_notify_event_t*>(evento.get());
+            if (!creada->override_redirect) {
+                xcb_damage_create(
+                    conexion, xcb_generate_id(conexion), creada->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(conexion);
+            }
+        } else if (tipo == XCB_MAP_NOTIFY && !mapeada) {
             const auto* mapa = reinterpret_cast<xcb_map_notify_event_t*>(evento.get());
-            if (!mapa->override_redirect)
-                mapeada = std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();
+            if (!mapa->override_redirect) {
+                mapeada = ahora();
+                ventana = mapa->window;
+            }
+        } else if (tipo == primerEventoDamage + XCB_DAMAGE_NOTIFY && mapeada) {
+            if (reinterpret_cast<xcb_damage_notify_event_t*>(evento.get())->drawable == ventana)
+                cuadro = ahora();
         }
     }
     kill(hijo, SIGTERM);
     int estado = 0;
-    rusage uso{};
-    wait4(hijo, &estado, 0, &uso);
+    waitpid(hijo, &estado, 0);
 
     const uint32_t ninguna = XCB_EVENT_MASK_NO_EVENT;
     xcb_change_window_attributes(conexion, raiz, XCB_CW_EVENT_MASK, &ninguna);
     xcb_flush(conexion);
     while (auto* resto = xcb_poll_for_event(conexion))
         free(resto);
-    if (!mapeada)
+    if (!cuadro)
         return std::nullopt;
-    return Medida{*mapeada, uso.ru_maxrss / 1024.0};
+    return Medida{*mapeada, *cuadro};
 }
 
 void Uso()
@@ -132,37 +180,61 @@ int main(int argc, char* argv[])
         xcb_screen_next(&pantallas);
     const xcb_window_t raiz = pantallas.data->root;
 
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(conexion, &xcb_damage_id);
+    std::unique_ptr<xcb_damage_query_version_reply_t, decltype(&free)> version(damage && damage->present
+            ? xcb_damage_query_version_reply(conexion, xcb_damage_query_version(conexion, 1, 1), nullptr)
+            : nullptr,
+        &free);
+    if (!version) {
+        std::fprintf(stderr, "medir_arranque: the X server has no DAMAGE extension\n");
+        return 1;
+    }
+    const uint8_t primerEventoDamage = damage->first_event;
+
     // One warm-up start of each, so that all find the same files in the page cache.
     for (const auto& orden : ordenes)
-        Medir(conexion, raiz, orden);
+        Medir(conexion, raiz, primerEventoDamage, orden);
 
+    // Per command, per round: time and memory at the map and at the first frame.
+    enum { TiempoMapa, MemoriaMapa, TiempoCuadro, MemoriaCuadro, Cifras };
+    const auto cifras = [](const Medida& m) {
+        return std::array<double, Cifras>{
+            m.mapeada.milisegundos, m.mapeada.megabytes, m.cuadro.milisegundos, m.cuadro.megabytes};
+    };
     const std::size_t n = ordenes.size();
-    std::vector<std::vector<double>> tiempos(n), memorias(n), razonTiempo(n), razonMemoria(n);
+    std::vector<std::array<std::vector<double>, Cifras>> valores(n), razones(n);
     for (int ronda = 0; ronda < rondas; ++ronda) {
         std::vector<Medida> medidas;
         for (const auto& orden : ordenes) {
-            const auto medida = Medir(conexion, raiz, orden);
+            const auto medida = Medir(conexion, raiz, primerEventoDamage, orden);
             if (!medida) {
-                std::fprintf(stderr, "medir_arranque: a start of %s mapped no window\n", orden[0]);
+                std::fprintf(stderr, "medir_arranque: a start of %s mapped or drew no window\n", orden[0]);
                 return 1;
             }
             medidas.push_back(*medida);
         }
+        const auto deA = cifras(medidas[0]);
         for (std::size_t k = 0; k < n; ++k) {
-            tiempos[k].push_back(medidas[k].milisegundos);
-            memorias[k].push_back(medidas[k].megabytes);
-            razonTiempo[k].push_back(medidas[0].milisegundos / medidas[k].milisegundos);
-            razonMemoria[k].push_back(medidas[0].megabytes / medidas[k].megabytes);
+            const auto deK = cifras(medidas[k]);
+            for (int c = 0; c < Cifras; ++c) {
+                valores[k][c].push_back(deK[c]);
+                razones[k][c].push_back(deA[c] / deK[c]);
+            }
         }
     }
     xcb_disconnect(conexion);
 
-    std::printf("rounds: %d (the commands in turn, after one warm-up start each)\n", rondas);
+    std::printf("rounds: %d (the commands in turn, after one warm-up start each), medians\n", rondas);
     for (std::size_t k = 0; k < n; ++k)
-        std::printf("%c %s\n  time to first window mapped %7.1f ms, peak RSS %6.1f MiB (medians)\n", char('A' + k),
-            ordenes[k][0], Mediana(tiempos[k]), Mediana(memorias[k]));
+        std::printf("%c %s\n"
+                    "  first window mapped  %7.1f ms, peak RSS %6.1f MiB\n"
+                    "  first frame drawn    %7.1f ms, peak RSS %6.1f MiB\n",
+            char('A' + k), ordenes[k][0], Mediana(valores[k][TiempoMapa]), Mediana(valores[k][MemoriaMapa]),
+            Mediana(valores[k][TiempoCuadro]), Mediana(valores[k][MemoriaCuadro]));
     for (std::size_t k = 1; k < n; ++k)
-        std::printf("ratio A/%c, median of the rounds: time %.2fx, memory %.2fx\n", char('A' + k),
-            Mediana(razonTiempo[k]), Mediana(razonMemoria[k]));
+        std::printf("ratio A/%c, median of the rounds: mapped: time %.2fx, memory %.2fx; "
+                    "first frame: time %.2fx, memory %.2fx\n",
+            char('A' + k), Mediana(razones[k][TiempoMapa]), Mediana(razones[k][MemoriaMapa]),
+            Mediana(razones[k][TiempoCuadro]), Mediana(razones[k][MemoriaCuadro]));
     return 0;
 }

@@ -12,6 +12,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -98,12 +99,21 @@ void PulsarAlInstante(QAbstractButton* boton)
 namespace {
 
 #ifdef ZUMBALANDIA_XCB
-xcb_atom_t Atomo(xcb_connection_t* conexion, const char* nombre)
+// Interns the atoms with one round trip to the server: every request goes out before the first
+// reply is awaited. XCB_ATOM_NONE for any the server did not answer.
+template <std::size_t N>
+std::array<xcb_atom_t, N> Atomos(xcb_connection_t* conexion, const std::array<const char*, N>& nombres)
 {
-    const auto cookie = xcb_intern_atom(conexion, 0, static_cast<uint16_t>(qstrlen(nombre)), nombre);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> respuesta(
-        xcb_intern_atom_reply(conexion, cookie, nullptr), &free);
-    return respuesta ? respuesta->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::array<xcb_intern_atom_cookie_t, N> cookies;
+    for (std::size_t i = 0; i < N; ++i)
+        cookies[i] = xcb_intern_atom(conexion, 0, static_cast<uint16_t>(qstrlen(nombres[i])), nombres[i]);
+    std::array<xcb_atom_t, N> atomos;
+    for (std::size_t i = 0; i < N; ++i) {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> respuesta(
+            xcb_intern_atom_reply(conexion, cookies[i], nullptr), &free);
+        atomos[i] = respuesta ? respuesta->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    return atomos;
 }
 #endif
 
@@ -123,8 +133,8 @@ void MarcarSinBarraDeTareas([[maybe_unused]] QWidget* ventana)
     if (!conexion)
         return;
     const auto id = static_cast<xcb_window_t>(ventana->winId());
-    const xcb_atom_t estado = Atomo(conexion, "_NET_WM_STATE");
-    const xcb_atom_t saltarBarra = Atomo(conexion, "_NET_WM_STATE_SKIP_TASKBAR");
+    const auto [estado, saltarBarra]
+        = Atomos(conexion, std::array<const char*, 2>{"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"});
     if (estado == XCB_ATOM_NONE || saltarBarra == XCB_ATOM_NONE)
         return;
 
@@ -185,7 +195,7 @@ void NegarRedimensionado([[maybe_unused]] QWidget* ventana)
     if (!conexion)
         return;
     const auto id = static_cast<xcb_window_t>(ventana->winId());
-    const xcb_atom_t motif = Atomo(conexion, "_MOTIF_WM_HINTS");
+    const auto [motif] = Atomos(conexion, std::array<const char*, 1>{"_MOTIF_WM_HINTS"});
     if (motif == XCB_ATOM_NONE)
         return;
     const auto cookie = xcb_get_property(conexion, 0, id, motif, motif, 0, 5);

@@ -3,11 +3,15 @@
 #include "accesibilidad.h"
 #include "apariencia.h"
 #include "estilo.h"
+#include "imagenes.h"
 #include "manejo_errores.h"
 #include "msgpuntuacion.h"
 #include "ui_principal.h"
 
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
+#include <QResource>
 
 #include <stdexcept>
 
@@ -16,6 +20,13 @@ namespace {
 QString DesdeUtf8(std::string_view texto)
 {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+// A file compiled into the program, as it is stored there.
+QByteArray Recurso(const QString& ruta)
+{
+    const QResource recurso(ruta);
+    return recurso.uncompressedData();
 }
 
 } // namespace
@@ -27,6 +38,13 @@ Principal::Principal(QWidget* parent)
 {
     EstiloZumbalandia::Usar();
     m_ui->setupUi(this);
+    // The picture and the window icon are decoded here rather than named in the design: named
+    // there, they would be read through Qt's image-format plugins, found and loaded at start-up.
+    m_ui->Imagen->setPixmap(QPixmap::fromImage(imagenes::LeerGif(Recurso(QStringLiteral(":/recursos/imagen.gif")))));
+    QIcon icono;
+    for (const QImage& imagen : imagenes::LeerIco(Recurso(QStringLiteral(":/recursos/principal.ico"))))
+        icono.addPixmap(QPixmap::fromImage(imagen));
+    setWindowIcon(icono);
     // A sizable tool window: narrow title bar with only a close button, kept off the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
