@@ -57,12 +57,14 @@ run: build
 	$(BUILD_DIR)/app/ridevavezuruvov
 
 # Start-up time and peak memory of the program, to its first window mapped and to the first frame
-# drawn in it, against a bare Qt window and a one-label window,
-# on a private X server with no window manager, in an environment of its own.
+# drawn in it, against a bare Qt window and a one-label window (which Qt maps before it lays out its
+# text; D is the same window laying its text out first), on a private X server with no window
+# manager, in an environment of its own.
 bench: build
 	env -i PATH=/usr/bin:/bin HOME=$$(mktemp -d) LANG=C.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
 		$(BUILD_DIR)/bench/medir_arranque -n 40 -- $(BUILD_DIR)/app/ridevavezuruvov \
-		-- $(BUILD_DIR)/bench/ventana_vacia -- $(BUILD_DIR)/bench/ventana_etiqueta
+		-- $(BUILD_DIR)/bench/ventana_vacia -- $(BUILD_DIR)/bench/ventana_etiqueta \
+		-- $(BUILD_DIR)/bench/ventana_etiqueta --maquetar
 
 # The program for Windows, cross-built from the same engine: dist/windows/ridevavezuruvov.exe for
 # 32-bit Windows (the release; x86_64/ holds the 64-bit build that the tests run under Wine), and

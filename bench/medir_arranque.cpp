@@ -1,10 +1,10 @@
 // Start-up benchmark: on the X server in DISPLAY, starts command A and the reference commands
-// B, C, ... in turns (A B C A B C ...), and for each start measures, from exec, two moments: the
-// first window that the server maps, and the first frame drawn into that window (its first
-// damage, as the DAMAGE extension reports it), with the peak resident memory of the process at
-// each. Prints the medians and, for each reference, the medians of the per-round ratios
-// A/reference. Run it on a server with no other clients, so that every window belongs to the
-// command under measure.
+// B, C, ... in turns (A B C, B C A, C A B, ...), and for each start measures, from exec, two
+// moments: the first window that the server maps, and the first frame drawn into that window
+// (its first damage, as the DAMAGE extension reports it), with the peak resident memory of the
+// process at each. Prints the medians and, for each reference, the medians of the per-round
+// ratios A/reference. Run it on a server with no other clients, so that every window belongs to
+// the command under measure.
 //
 // Both moments matter: a toolkit may map a window before it has touched a font and lay out its
 // text only when it paints, so the time to the first frame is the one that counts whatever
@@ -128,6 +128,8 @@ std::optional<Medida> Medir(
     kill(hijo, SIGTERM);
     int estado = 0;
     waitpid(hijo, &estado, 0);
+    // Let the server and the system finish with the process before the next start.
+    usleep(50000);
 
     const uint32_t ninguna = XCB_EVENT_MASK_NO_EVENT;
     xcb_change_window_attributes(conexion, raiz, XCB_CW_EVENT_MASK, &ninguna);
@@ -204,14 +206,16 @@ int main(int argc, char* argv[])
     const std::size_t n = ordenes.size();
     std::vector<std::array<std::vector<double>, Cifras>> valores(n), razones(n);
     for (int ronda = 0; ronda < rondas; ++ronda) {
-        std::vector<Medida> medidas;
-        for (const auto& orden : ordenes) {
-            const auto medida = Medir(conexion, raiz, primerEventoDamage, orden);
+        // Each round starts with another command, so that none always follows the same one.
+        std::vector<Medida> medidas(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t k = (i + std::size_t(ronda)) % n;
+            const auto medida = Medir(conexion, raiz, primerEventoDamage, ordenes[k]);
             if (!medida) {
-                std::fprintf(stderr, "medir_arranque: a start of %s mapped or drew no window\n", orden[0]);
+                std::fprintf(stderr, "medir_arranque: a start of %s mapped or drew no window\n", ordenes[k][0]);
                 return 1;
             }
-            medidas.push_back(*medida);
+            medidas[k] = *medida;
         }
         const auto deA = cifras(medidas[0]);
         for (std::size_t k = 0; k < n; ++k) {
@@ -224,13 +228,20 @@ int main(int argc, char* argv[])
     }
     xcb_disconnect(conexion);
 
-    std::printf("rounds: %d (the commands in turn, after one warm-up start each), medians\n", rondas);
-    for (std::size_t k = 0; k < n; ++k)
+    std::printf(
+        "rounds: %d (the commands in turn, each round starting with the next one; one warm-up start each), medians\n",
+        rondas);
+    for (std::size_t k = 0; k < n; ++k) {
+        std::string orden;
+        for (const char* palabra : ordenes[k])
+            if (palabra)
+                orden += (orden.empty() ? "" : " ") + std::string(palabra);
         std::printf("%c %s\n"
                     "  first window mapped  %7.1f ms, peak RSS %6.1f MiB\n"
                     "  first frame drawn    %7.1f ms, peak RSS %6.1f MiB\n",
-            char('A' + k), ordenes[k][0], Mediana(valores[k][TiempoMapa]), Mediana(valores[k][MemoriaMapa]),
+            char('A' + k), orden.c_str(), Mediana(valores[k][TiempoMapa]), Mediana(valores[k][MemoriaMapa]),
             Mediana(valores[k][TiempoCuadro]), Mediana(valores[k][MemoriaCuadro]));
+    }
     for (std::size_t k = 1; k < n; ++k)
         std::printf("ratio A/%c, median of the rounds: mapped: time %.2fx, memory %.2fx; "
                     "first frame: time %.2fx, memory %.2fx\n",
