@@ -93,12 +93,13 @@ QByteArray Escribir(const Gif& g)
 
     QList<int> codigos = g.codigos;
     if (codigos.isEmpty()) {
-        // Stored order: all rows, or the interlaced passes.
+        // Stored order: top to bottom, or the four interlaced passes.
+        const auto pasadas = g.entrelazado ? QList<std::pair<int, int>>{{0, 8}, {4, 8}, {2, 4}, {1, 2}}
+                                           : QList<std::pair<int, int>>{{0, 1}};
         QList<int> filas;
-        for (const auto& [desde, paso] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
-            for (int fila = desde; fila < g.alto; fila += g.entrelazado ? paso : 1)
-                if (g.entrelazado || desde == 0)
-                    filas.append(fila);
+        for (const auto& [desde, paso] : pasadas)
+            for (int fila = desde; fila < g.alto; fila += paso)
+                filas.append(fila);
         for (int i = 0; i < filas.size() * g.ancho; ++i) {
             if (i % 2 == 0)
                 codigos.append(4); // clear

@@ -9,7 +9,10 @@ namespace imagenes {
 
 namespace {
 
-// Reads little-endian fields with every access checked against the end of the data.
+// Reads little-endian fields with every access checked against the end of the data. A field that
+// runs past the end fails and leaves the reader at the end, so every later field fails too:
+// checking the last of a run of fields checks them all. Saltar and Bytes move nothing when they
+// fail, and are checked at once.
 class Lector {
 public:
     explicit Lector(QByteArrayView datos, qsizetype posicion = 0)

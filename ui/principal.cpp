@@ -22,7 +22,7 @@ QString DesdeUtf8(std::string_view texto)
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
-// A file compiled into the program, as it is stored there.
+// The bytes of a file compiled into the program.
 QByteArray Recurso(const QString& ruta)
 {
     const QResource recurso(ruta);
