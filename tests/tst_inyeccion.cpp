@@ -1,5 +1,5 @@
 #include "banco_preguntas.h"
-#include "sesion_test.h"
+#include "sesion.h"
 #include "ventana_grabadora.h"
 #include "veredicto.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sesion_test.h"
+#include "sesion.h"
 
 #include <functional>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "msgpuntuacion.h"
-#include "sesion_test.h"
+#include "sesion.h"
 #include "textos_ventanas.h"
 
 #include <QPointer>

@@ -5,7 +5,7 @@
 // 1, 2 or 3 (always that one) or "max" (the highest points). Exit status 0 when all held.
 #include "banco_preguntas.h"
 #include "controles.h"
-#include "sesion_test.h"
+#include "sesion.h"
 #include "textos_ventanas.h"
 #include "veredicto.h"
 

@@ -2,7 +2,7 @@
 // Win32 API's own controls, driving the same engine as the Qt windows do on Linux.
 #include "banco_preguntas.h"
 #include "controles.h"
-#include "sesion_test.h"
+#include "sesion.h"
 #include "textos_ventanas.h"
 
 #include <windows.h>

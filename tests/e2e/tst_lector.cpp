@@ -1,7 +1,7 @@
 #include "banco_preguntas.h"
 #include "escritorio_x.h"
 #include "principal.h"
-#include "sesion_test.h"
+#include "sesion.h"
 #include "veredicto.h"
 
 #include <QFile>

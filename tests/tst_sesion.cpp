@@ -1,6 +1,6 @@
 #include "banco_preguntas.h"
 #include "comprobar_texto.h"
-#include "sesion_test.h"
+#include "sesion.h"
 #include "ventana_grabadora.h"
 #include "veredicto.h"
 
@@ -62,7 +62,7 @@ int PeorOpcion(int k)
 
 } // namespace
 
-class TestSesionTest : public QObject {
+class TestSesion : public QObject {
     Q_OBJECT
 
 private slots:
@@ -79,7 +79,7 @@ private slots:
     void textoCierre();
 };
 
-void TestSesionTest::pasos_data()
+void TestSesion::pasos_data()
 {
     QTest::addColumn<int>("contador");
     QTest::addColumn<int>("puntuacion");
@@ -128,7 +128,7 @@ void TestSesionTest::pasos_data()
     QTest::newRow("paso negativo solo cuenta") << -3 << 0 << 1 << Llamadas{ocultarImagen} << 0;
 }
 
-void TestSesionTest::pasos()
+void TestSesion::pasos()
 {
     QFETCH(int, contador);
     QFETCH(int, puntuacion);
@@ -146,7 +146,7 @@ void TestSesionTest::pasos()
     QCOMPARE(sesion.Puntuacion(), puntuacionDespues);
 }
 
-void TestSesionTest::recorridoCompleto_data()
+void TestSesion::recorridoCompleto_data()
 {
     QTest::addColumn<std::function<int(int)>>("seleccion");
     QTest::addColumn<int>("total");
@@ -165,7 +165,7 @@ void TestSesionTest::recorridoCompleto_data()
 
 // 42 presses walk the whole examination: each question in order, the score after every
 // scoring press, the rating for the total, and the window closed at the last press.
-void TestSesionTest::recorridoCompleto()
+void TestSesion::recorridoCompleto()
 {
     QFETCH(std::function<int(int)>, seleccion);
     QFETCH(int, total);
@@ -214,7 +214,7 @@ void TestSesionTest::recorridoCompleto()
     QCOMPARE(ElegirVeredicto(sesion.Puntuacion()), veredicto);
 }
 
-void TestSesionTest::fallos_data()
+void TestSesion::fallos_data()
 {
     QTest::addColumn<int>("contador");
     QTest::addColumn<QString>("falla");
@@ -235,7 +235,7 @@ void TestSesionTest::fallos_data()
 
 // A failing window operation ends the press there: nothing after it happens, nothing before it
 // is undone, and the next press performs the next step.
-void TestSesionTest::fallos()
+void TestSesion::fallos()
 {
     QFETCH(int, contador);
     QFETCH(QString, falla);
@@ -264,7 +264,7 @@ void TestSesionTest::fallos()
             Texto("Etiqueta", Entrada(siguientePaso + 1).TextoPregunta));
 }
 
-void TestSesionTest::desbordamiento_data()
+void TestSesion::desbordamiento_data()
 {
     QTest::addColumn<int>("contador");
     QTest::addColumn<int>("puntuacion");
@@ -280,7 +280,7 @@ void TestSesionTest::desbordamiento_data()
 }
 
 // A result above 32767 is an error and is not stored; nothing wraps around.
-void TestSesionTest::desbordamiento()
+void TestSesion::desbordamiento()
 {
     QFETCH(int, contador);
     QFETCH(int, puntuacion);
@@ -301,7 +301,7 @@ void TestSesionTest::desbordamiento()
     QCOMPARE(ventana.m_llamadas.front(), "FijarVisible Imagen false");
 }
 
-void TestSesionTest::textoPuntuacion_data()
+void TestSesion::textoPuntuacion_data()
 {
     QTest::addColumn<int>("puntuacion");
     QTest::addColumn<QString>("texto");
@@ -315,19 +315,19 @@ void TestSesionTest::textoPuntuacion_data()
     QTest::newRow("mínimo de 16 bits") << -32768 << "Puntuacion: -32768";
 }
 
-void TestSesionTest::textoPuntuacion()
+void TestSesion::textoPuntuacion()
 {
     QFETCH(int, puntuacion);
     QFETCH(QString, texto);
     QCOMPARE(QString::fromStdString(TextoPuntuacion(static_cast<std::int16_t>(puntuacion))), texto);
 }
 
-void TestSesionTest::textoCierre()
+void TestSesion::textoCierre()
 {
     QVERIFY2(comprobar::Problemas(TextoCierre).isEmpty(), qPrintable(comprobar::Problemas(TextoCierre).join(", ")));
     QVERIFY2(comprobar::LongitudCercana(comprobar::Caracteres(TextoCierre), 330),
         qPrintable(QString::number(comprobar::Caracteres(TextoCierre))));
 }
 
-QTEST_GUILESS_MAIN(TestSesionTest)
-#include "tst_sesion_test.moc"
+QTEST_GUILESS_MAIN(TestSesion)
+#include "tst_sesion.moc"

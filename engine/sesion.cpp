@@ -1,4 +1,4 @@
-#include "sesion_test.h"
+#include "sesion.h"
 
 #include "banco_preguntas.h"
 #include "veredicto.h"
