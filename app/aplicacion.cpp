@@ -1,6 +1,8 @@
 #include "aplicacion.h"
 
+#include "estilo.h"
 #include "manejo_errores.h"
+#include "textos_error.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -8,13 +10,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <new>
-#include <stdexcept>
 
 namespace {
 
-// The program's title, which the platform's messages carry.
-const char* const TituloPrograma = "Test";
+QString DesdeUtf8(std::string_view texto)
+{
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
 
 } // namespace
 
@@ -30,6 +32,8 @@ AplicacionTest::AplicacionTest(int& argc, char** argv)
     // Spanish (Spain), also for what Qt itself shows, such as the buttons of a message; Qt's
     // texts are loaded when the first of them is needed, not at start-up.
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    // The program's own look, whatever style the desktop or the environment asks for.
+    EstiloZumbalandia::Usar();
 
     errores::FijarManejo([this](std::exception_ptr error) { MostrarError(error); });
 }
@@ -50,23 +54,6 @@ bool AplicacionTest::notify(QObject* receptor, QEvent* evento)
     return false;
 }
 
-QString AplicacionTest::DescribirError(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::overflow_error&) {
-        return QStringLiteral("Desbordamiento");
-    } catch (const std::out_of_range&) {
-        return QStringLiteral("Subíndice fuera del intervalo");
-    } catch (const std::invalid_argument&) {
-        return QStringLiteral("Llamada a procedimiento o argumento no válidos");
-    } catch (const std::bad_alloc&) {
-        return QStringLiteral("Memoria insuficiente");
-    } catch (...) {
-    }
-    return QStringLiteral("Error inesperado de la aplicación");
-}
-
 void AplicacionTest::CargarTextosDeQt()
 {
     if (m_textosDeQtCargados)
@@ -80,8 +67,8 @@ void AplicacionTest::CargarTextosDeQt()
 void AplicacionTest::MostrarError(std::exception_ptr error)
 {
     CargarTextosDeQt();
-    const QString texto = QStringLiteral("Error en tiempo de ejecución:\n\n%1").arg(DescribirError(error));
-    QMessageBox mensaje(QMessageBox::Critical, QString::fromLatin1(TituloPrograma), texto, QMessageBox::Ok);
+    QMessageBox mensaje(QMessageBox::Critical, DesdeUtf8(ventanas::TituloPrograma),
+        DesdeUtf8(ventanas::MensajeDeError(error)), QMessageBox::Ok);
     mensaje.setObjectName(QStringLiteral("MensajeError"));
     mensaje.exec();
 }

@@ -18,9 +18,6 @@ public:
 
     bool notify(QObject* receptor, QEvent* evento) override;
 
-    // The Spanish words for an error, as the message shows them.
-    static QString DescribirError(std::exception_ptr error);
-
     // Qt's own texts in Spanish (the buttons of a message, for instance).
     void CargarTextosDeQt();
 

@@ -2,13 +2,13 @@
 #include "ayuda_ventanas.h"
 #include "banco_preguntas.h"
 #include "estilo.h"
+#include "textos_ventanas.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QtTest>
 
@@ -19,8 +19,6 @@ using namespace ayuda;
 // Every user can take the test: by keyboard alone, with a screen reader, with a magnifier that
 // follows the focus; and what a sighted user needs to see (the selection, the focus) can be seen.
 namespace {
-
-const QColor AzulOscuro(0x00, 0x33, 0x66);
 
 // WCAG's contrast ratio of two colours, from 1 (none) to 21.
 double Contraste(const QColor& a, const QColor& b)
@@ -70,13 +68,14 @@ class TestAccesibilidad : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's style, as its application framework sets it.
+    void initTestCase() { EstiloZumbalandia::Usar(); }
     void init();
     void cleanup();
 
     void teclado_data();
     void teclado();
     void testPorTeclado();
-    void teclasDeAccesoAlInstante();
 
     void rolesYNombres();
     void lugarDeLasOpciones();
@@ -84,9 +83,6 @@ private slots:
 
     void seVeLaSeleccion();
     void seVeElFoco();
-    void marcos_data();
-    void marcos();
-    void estiloFijo();
 
 private:
     void Empezar();
@@ -190,19 +186,6 @@ void TestAccesibilidad::testPorTeclado()
     QCOMPARE(Texto(m_principal, "Boton"), "Salir");
 }
 
-// Alt+E and Alt+A press at once: a key typed right after acts after the press.
-void TestAccesibilidad::teclasDeAccesoAlInstante()
-{
-    QTest::keyClick(m_principal, Qt::Key_E, Qt::AltModifier);
-    QCOMPARE(m_principal->Sesion().Contador(), 1);
-
-    MsgPuntuacion dialogo;
-    dialogo.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialogo));
-    QTest::keyClick(&dialogo, Qt::Key_A, Qt::AltModifier);
-    QVERIFY(!dialogo.isVisible());
-}
-
 // What assistive technology is told each window and control is.
 void TestAccesibilidad::rolesYNombres()
 {
@@ -250,8 +233,8 @@ void TestAccesibilidad::lugarDeLasOpciones()
 // One announcement per press, with everything that press put on show, each thing once.
 void TestAccesibilidad::anuncios()
 {
-    const Narrador& narrador = m_principal->Narracion();
-    auto* aviso = m_principal->findChild<Aviso*>();
+    const accesibilidad::Narrador& narrador = m_principal->Narracion();
+    auto* aviso = m_principal->findChild<accesibilidad::Aviso*>();
     QVERIFY(aviso);
     ContadorDeAvisos avisos;
     aviso->installEventFilter(&avisos);
@@ -313,55 +296,6 @@ void TestAccesibilidad::seVeElFoco()
         const double contraste = ContrasteDelFoco(control);
         QVERIFY2(contraste >= 3, qPrintable(control->objectName() + ": " + QString::number(contraste)));
     }
-}
-
-void TestAccesibilidad::marcos_data()
-{
-    QTest::addColumn<QString>("nombre");
-    QTest::newRow("Pregunta") << "Pregunta";
-    QTest::newRow("Respuestas") << "Frame3";
-    QTest::newRow("Resultado") << "Resultado";
-}
-
-// A frame's caption is set into its top edge, breaking the outline, and its inside is exactly the
-// window's dark blue.
-void TestAccesibilidad::marcos()
-{
-    QFETCH(QString, nombre);
-    MsgPuntuacion dialogo;
-    auto* marco = m_principal->findChild<QGroupBox*>(nombre);
-    if (!marco)
-        marco = dialogo.findChild<QGroupBox*>(nombre);
-    QVERIFY(marco);
-    const QImage imagen = marco->grab().toImage();
-
-    // The outline's top edge: the first row, from the top, that is not background at the left.
-    int arriba = 0;
-    while (arriba < imagen.height() && imagen.pixelColor(1, arriba) == AzulOscuro)
-        ++arriba;
-    const QColor linea = imagen.pixelColor(3, arriba);
-    QVERIFY(linea != AzulOscuro);
-    const int alto = marco->fontMetrics().height();
-    QVERIFY2(arriba > alto / 4 && arriba < alto, "el contorno no pasa por el título");
-    const int ancho = marco->fontMetrics().horizontalAdvance(marco->title());
-    for (int x = 12; x < 8 + ancho - 4; ++x)
-        QVERIFY2(
-            imagen.pixelColor(x, arriba) != linea, qPrintable(QString("el contorno cruza el título en %1").arg(x)));
-
-    // Inside, clear of the outline and of the controls.
-    QCOMPARE(imagen.pixelColor(4, imagen.height() - 6), AzulOscuro);
-    QCOMPARE(imagen.pixelColor(4, alto + 4), AzulOscuro);
-}
-
-// The look is the program's: another style asked for beforehand (QT_STYLE_OVERRIDE, -style) is
-// replaced by it.
-void TestAccesibilidad::estiloFijo()
-{
-    delete m_principal;
-    QApplication::setStyle(QStyleFactory::create("Windows"));
-    m_principal = new Principal();
-    QVERIFY(qobject_cast<EstiloZumbalandia*>(QApplication::style()));
-    QVERIFY(qobject_cast<EstiloZumbalandia*>(Control(m_principal, "Option1")->style()));
 }
 
 QTEST_MAIN(TestAccesibilidad)

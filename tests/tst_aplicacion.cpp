@@ -1,6 +1,7 @@
 #include "aplicacion.h"
 #include "ayuda_ventanas.h"
 #include "banco_preguntas.h"
+#include "textos_error.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -82,7 +83,7 @@ void TestAplicacion::describirError()
 {
     QFETCH(std::exception_ptr, error);
     QFETCH(QString, texto);
-    QCOMPARE(AplicacionTest::DescribirError(error), texto);
+    QCOMPARE(Q(ventanas::PalabrasDeError(error)), texto);
 }
 
 // A window operation that fails at step 5 (writing question 6 into the question label) ends
@@ -102,18 +103,21 @@ void TestAplicacion::errorEnUnaPulsacion()
     QCOMPARE(Texto(principal, "Etiqueta"), Q(Entrada(5).TextoPregunta));
     const int puntosAntes = principal->Sesion().Puntuacion();
 
+    QString tituloMensaje;
     QString textoMensaje;
     QString textoBoton;
     QTimer::singleShot(0, this, [&] {
         auto* mensaje = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!mensaje)
             return;
+        tituloMensaje = mensaje->windowTitle();
         textoMensaje = mensaje->text();
         textoBoton = mensaje->buttons().value(0)->text();
         mensaje->buttons().value(0)->click();
     });
     QTest::mouseClick(boton, Qt::LeftButton); // step 5
-    QVERIFY(textoMensaje.contains("Desbordamiento"));
+    QCOMPARE(tituloMensaje, "Test");
+    QCOMPARE(textoMensaje, "Error en tiempo de ejecución:\n\nDesbordamiento");
     QCOMPARE(textoBoton.remove('&'), "Aceptar");
     QCOMPARE(principal->Sesion().Contador(), 6);
     QCOMPARE(principal->Sesion().Puntuacion(), puntosAntes + Entrada(5).Puntos1);

@@ -1,5 +1,7 @@
 #include "arranque.h"
 #include "ayuda_ventanas.h"
+#include "estilo.h"
+#include "textos_ventanas.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -17,6 +19,8 @@ class TestArranque : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's style, as its application framework sets it.
+    void initTestCase() { EstiloZumbalandia::Usar(); }
     void cerrarPrincipal_data();
     void cerrarPrincipal();
     void cerrarDialogo_data();

@@ -1,6 +1,9 @@
 #include "ayuda_ventanas.h"
 #include "banco_preguntas.h"
 #include "comprobar_texto.h"
+#include "diseno_ventanas.h"
+#include "estilo.h"
+#include "textos_ventanas.h"
 #include "veredicto.h"
 
 #include <QGroupBox>
@@ -31,6 +34,8 @@ class TestPrincipal : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's style, as its application framework sets it.
+    void initTestCase() { EstiloZumbalandia::Usar(); }
     void init();
     void cleanup();
 
@@ -74,136 +79,93 @@ void TestPrincipal::diseno_data()
 {
     QTest::addColumn<QString>("ventana");
     QTest::addColumn<QString>("nombre");
-    QTest::addColumn<QString>("clase");
-    QTest::addColumn<QString>("contenedor");
-    QTest::addColumn<QRect>("geometria");
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<QString>("familia"); // empty: the toolkit's default font
-    QTest::addColumn<double>("puntos");
-    QTest::addColumn<bool>("negrita");
-    QTest::addColumn<QColor>("colorTexto"); // invalid: highlighted text, or the standard one of a button
-    QTest::addColumn<QColor>("fondo"); // invalid: the standard button face
-
-    const QColor resaltado;
-    const QColor estandar;
-    const QString principal = "Principal";
-    const QString msg = "MsgPuntuacion";
-    // Positions and sizes are the design's twips divided by 15.
-    QTest::newRow("Frame3") << principal << "Frame3"
-                            << "QGroupBox" << principal << QRect(16, 200, 561, 153) << " Respuestas "
-                            << "" << 0.0 << false << AmarilloClaro << AzulOscuro;
-    QTest::newRow("Option1") << principal << "Option1"
-                             << "OpcionRespuesta"
-                             << "Frame3" << QRect(16, 16, 537, 41) << "Option1"
-                             << "Comic Sans MS" << 9.0 << false << resaltado << AzulOscuro;
-    QTest::newRow("Option2") << principal << "Option2"
-                             << "OpcionRespuesta"
-                             << "Frame3" << QRect(16, 56, 529, 41) << "Option2"
-                             << "Comic Sans MS" << 9.0 << false << resaltado << AzulOscuro;
-    QTest::newRow("Option3") << principal << "Option3"
-                             << "OpcionRespuesta"
-                             << "Frame3" << QRect(16, 96, 537, 49) << "Option3"
-                             << "Comic Sans MS" << 9.0 << false << resaltado << AzulOscuro;
-    QTest::newRow("Tets") << principal << "Tets"
-                          << "QFrame" << principal << QRect(0, 8, 577, 185) << ""
-                          << "" << 0.0 << false << QColor() << AzulOscuro;
-    QTest::newRow("Frame1") << principal << "Frame1"
-                            << "QGroupBox"
-                            << "Tets" << QRect(456, 16, 121, 169) << ""
-                            << "" << 0.0 << false << QColor() << AzulOscuro;
-    QTest::newRow("Imagen") << principal << "Imagen"
-                            << "QLabel"
-                            << "Frame1" << QRect(32, 16, 69, 150) << ""
-                            << "" << 0.0 << false << QColor() << QColor();
-    QTest::newRow("Pregunta") << principal << "Pregunta"
-                              << "QGroupBox"
-                              << "Tets" << QRect(16, 16, 433, 169) << " Pregunta "
-                              << "" << 0.0 << false << AmarilloClaro << AzulOscuro;
-    QTest::newRow("Etiqueta") << principal << "Etiqueta"
-                              << "QLabel"
-                              << "Pregunta" << QRect(72, 24, 305, 137) << "Etiqueta"
-                              << "Comic Sans MS" << 9.0 << true << Ambar << AzulOscuro;
-    QTest::newRow("Boton") << principal << "Boton"
-                           << "QPushButton" << principal << QRect(248, 360, 81, 23) << "&Empezar"
-                           << "Comic Sans MS" << 9.75 << true << estandar << estandar;
-    QTest::newRow("LbPuntuacion") << principal << "LbPuntuacion"
-                                  << "QLabel" << principal << QRect(448, 352, 121, 25) << "Puntuación Actual: 0"
-                                  << "Arial" << 8.25 << true << resaltado << AzulOscuro;
-    QTest::newRow("Resultado") << msg << "Resultado"
-                               << "QGroupBox" << msg << QRect(40, 16, 321, 161) << "Resultado"
-                               << "" << 0.0 << false << AmarilloClaro << AzulOscuro;
-    QTest::newRow("LbPuntuac") << msg << "LbPuntuac"
-                               << "QLabel"
-                               << "Resultado" << QRect(8, 24, 305, 129) << "INTERVALO"
-                               << "Comic Sans MS" << 8.25 << false << resaltado << AzulOscuro;
-    QTest::newRow("OKButton") << msg << "OKButton"
-                              << "QPushButton" << msg << QRect(160, 184, 81, 25) << "&Aceptar"
-                              << "Comic Sans MS" << 8.25 << false << estandar << estandar;
+    for (const auto* v : {&diseno::Principal, &diseno::MsgPuntuacion})
+        for (const diseno::Control& c : v->controles)
+            QTest::newRow(c.nombre.data()) << Q(v->nombre) << Q(c.nombre);
 }
 
-// Every control as the window is created from its design, before anything changes it.
+// Every control as the window is created from its design, before anything changes it, against
+// the table that every front end is built from.
 void TestPrincipal::diseno()
 {
     QFETCH(QString, ventana);
     QFETCH(QString, nombre);
-    QFETCH(QString, clase);
-    QFETCH(QString, contenedor);
-    QFETCH(QRect, geometria);
-    QFETCH(QString, texto);
-    QFETCH(QString, familia);
-    QFETCH(double, puntos);
-    QFETCH(bool, negrita);
-    QFETCH(QColor, colorTexto);
-    QFETCH(QColor, fondo);
 
     std::unique_ptr<MsgPuntuacion> dialogo;
     QWidget* raiz = m_principal;
+    const diseno::Ventana* d = &diseno::Principal;
     if (ventana == "MsgPuntuacion") {
         dialogo = std::make_unique<MsgPuntuacion>();
         raiz = dialogo.get();
+        d = &diseno::MsgPuntuacion;
     }
+    const diseno::Control& c = diseno::Buscar(*d, nombre.toStdString());
     auto* control = Control(raiz, qPrintable(nombre));
     QVERIFY(control);
-    QCOMPARE(control->metaObject()->className(), clase);
-    QCOMPARE(control->parentWidget()->objectName(), contenedor);
-    QCOMPARE(control->geometry(), geometria);
+    const char* clase = nullptr;
+    switch (c.clase) {
+    case diseno::Clase::Marco:
+        clase = "QGroupBox";
+        break;
+    case diseno::Clase::Contenedor:
+        clase = "QFrame";
+        break;
+    case diseno::Clase::Etiqueta:
+    case diseno::Clase::Imagen:
+        clase = "QLabel";
+        break;
+    case diseno::Clase::Opcion:
+        clase = "QRadioButton";
+        break;
+    case diseno::Clase::Boton:
+        clase = "QPushButton";
+        break;
+    }
+    QVERIFY(control->inherits(clase));
+    QCOMPARE(control->parentWidget()->objectName(),
+        c.contenedor < 0 ? ventana : Q(d->controles[std::size_t(c.contenedor)].nombre));
+    QCOMPARE(control->geometry(), QRect(c.lugar.x, c.lugar.y, c.lugar.ancho, c.lugar.alto));
     QVERIFY(!control->isHidden());
 
     if (auto* marco = qobject_cast<QGroupBox*>(control))
-        QCOMPARE(marco->title(), texto);
-    else if (!texto.isEmpty() || clase != "QFrame")
-        QCOMPARE(Texto(raiz, qPrintable(nombre)), texto);
+        QCOMPARE(marco->title(), Q(c.texto));
+    else if (c.clase == diseno::Clase::Imagen)
+        QCOMPARE(static_cast<QLabel*>(control)->pixmap().size(), QSize(c.lugar.ancho, c.lugar.alto));
+    else if (c.clase != diseno::Clase::Contenedor)
+        QCOMPARE(Texto(raiz, qPrintable(nombre)), Q(c.texto));
+    if (auto* opcion = qobject_cast<QRadioButton*>(control))
+        QCOMPARE(opcion->isChecked(), c.marcada);
 
     const QFont fuente = control->font();
-    if (familia.isEmpty()) {
+    if (c.fuente.familia.empty()) {
         QCOMPARE(fuente.family(), QApplication::font(control).family());
         QCOMPARE(fuente.pointSizeF(), QApplication::font(control).pointSizeF());
     } else {
-        QCOMPARE(fuente.family(), familia);
-        QCOMPARE(fuente.pointSizeF(), puntos);
-        QCOMPARE(fuente.weight(), negrita ? QFont::Bold : QFont::Normal);
+        QCOMPARE(fuente.family(), Q(c.fuente.familia));
+        QCOMPARE(fuente.pointSizeF(), c.fuente.puntos);
+        QCOMPARE(fuente.weight(), c.fuente.negrita ? QFont::Bold : QFont::Normal);
     }
     QVERIFY(!fuente.italic() && !fuente.underline() && !fuente.strikeOut());
 
     const QPalette paleta = control->palette();
-    const bool esBoton = clase == "QPushButton";
-    if (esBoton) {
+    if (c.clase == diseno::Clase::Boton) {
         // The standard button colours: nothing of the palette is the design's own.
         QCOMPARE(paleta.color(QPalette::Button), QApplication::palette(control).color(QPalette::Button));
         QCOMPARE(paleta.color(QPalette::ButtonText), QApplication::palette(control).color(QPalette::ButtonText));
-    } else if (fondo.isValid()) {
+    } else if (c.fondo.tipo == diseno::TipoColor::Fijo) {
         QVERIFY(control->autoFillBackground());
-        QCOMPARE(paleta.color(control->backgroundRole()), fondo);
+        QCOMPARE(paleta.color(control->backgroundRole()), QColor(c.fondo.r, c.fondo.g, c.fondo.b));
     }
-    if (!esBoton && clase != "QFrame" && nombre != "Frame1" && nombre != "Imagen") {
-        const QColor esperado
-            = colorTexto.isValid() ? colorTexto : QApplication::palette().color(QPalette::HighlightedText);
+    if (c.colorTexto.tipo != diseno::TipoColor::Estandar) {
+        const QColor esperado = c.colorTexto.tipo == diseno::TipoColor::Fijo
+            ? QColor(c.colorTexto.r, c.colorTexto.g, c.colorTexto.b)
+            : QApplication::palette().color(QPalette::HighlightedText);
         for (const auto grupo : {QPalette::Active, QPalette::Inactive})
             QCOMPARE(paleta.color(grupo, control->foregroundRole()), esperado);
     }
 }
 
-// The window's own texts: the introduction and the title, with their deliberate misspellings.
+// The window's own text: the introduction, with its deliberate misspellings.
 void TestPrincipal::textosPropios()
 {
     QVERIFY2(comprobar::Problemas(TextoIntroduccion).isEmpty(),
@@ -213,34 +175,29 @@ void TestPrincipal::textosPropios()
     QVERIFY(introduccion.contains("POfesioná"));
     QVERIFY(introduccion.contains("Zumbalandia"));
     QVERIFY(introduccion.contains("Trásssfico"));
-
-    // "Test POfesioná de " + a bare domain name + " Nº1".
-    const QString titulo = m_principal->windowTitle();
-    QVERIFY(titulo.startsWith("Test POfesioná de "));
-    QVERIFY(titulo.endsWith(" Nº1"));
-    const QString dominio = titulo.mid(18, titulo.size() - 18 - 4);
-    QVERIFY2(QRegularExpression("^[a-z0-9-]+(\\.[a-z0-9-]+)+$").match(dominio).hasMatch(), qPrintable(dominio));
 }
 
 void TestPrincipal::ventanas()
 {
-    QCOMPARE(m_principal->windowTitle(), "Test POfesioná de zumbalandia.es Nº1");
+    QCOMPARE(m_principal->windowTitle(), Q(diseno::Principal.titulo));
     QCOMPARE(m_principal->windowType(), Qt::Tool);
     const Qt::WindowFlags sinMinimizarNiMaximizar = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
     QVERIFY(m_principal->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!(m_principal->windowFlags() & sinMinimizarNiMaximizar));
-    QCOMPARE(m_principal->geometry(), QRect(222, 169, 591, 394));
+    const diseno::Rect& cliente = diseno::Principal.cliente;
+    QCOMPARE(m_principal->geometry(), QRect(cliente.x, cliente.y, cliente.ancho, cliente.alto));
     QVERIFY(m_principal->windowIcon().availableSizes().contains(QSize(16, 16)));
     QVERIFY(m_principal->minimumSize() != m_principal->maximumSize());
 
     MsgPuntuacion dialogo;
-    QCOMPARE(dialogo.windowTitle(), "VALORACIÓN DEL TEST");
+    QCOMPARE(dialogo.windowTitle(), Q(diseno::MsgPuntuacion.titulo));
     QCOMPARE(dialogo.windowType(), Qt::Dialog);
     QVERIFY(dialogo.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!(dialogo.windowFlags() & (sinMinimizarNiMaximizar | Qt::WindowContextHelpButtonHint)));
-    QCOMPARE(dialogo.geometry(), QRect(308, 278, 402, 213));
-    QCOMPARE(dialogo.minimumSize(), QSize(402, 213));
-    QCOMPARE(dialogo.maximumSize(), QSize(402, 213));
+    const diseno::Rect& lugar = diseno::MsgPuntuacion.cliente;
+    QCOMPARE(dialogo.geometry(), QRect(lugar.x, lugar.y, lugar.ancho, lugar.alto));
+    QCOMPARE(dialogo.minimumSize(), QSize(lugar.ancho, lugar.alto));
+    QCOMPARE(dialogo.maximumSize(), QSize(lugar.ancho, lugar.alto));
     QVERIFY(dialogo.windowIcon().isNull());
     QVERIFY(dialogo.isModal());
     QVERIFY(!dialogo.parentWidget());

@@ -1,5 +1,7 @@
 #include "ayuda_ventanas.h"
 #include "banco_preguntas.h"
+#include "estilo.h"
+#include "textos_ventanas.h"
 #include "veredicto.h"
 
 #include <QPushButton>
@@ -35,6 +37,8 @@ class TestSoak : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's style, as its application framework sets it.
+    void initTestCase() { EstiloZumbalandia::Usar(); }
     void eventosAleatorios();
 
 private:

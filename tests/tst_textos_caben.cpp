@@ -1,6 +1,8 @@
 #include "ayuda_ventanas.h"
 #include "banco_preguntas.h"
+#include "estilo.h"
 #include "opcion_respuesta.h"
+#include "textos_ventanas.h"
 #include "veredicto.h"
 
 #include <QFontInfo>
@@ -35,6 +37,7 @@ private:
 
 void TestTextosCaben::initTestCase()
 {
+    EstiloZumbalandia::Usar();
     m_principal = new Principal();
     m_principal->setAttribute(Qt::WA_DeleteOnClose, false);
     m_principal->show();

@@ -16,7 +16,7 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto)
     auto* widget = static_cast<QWidget*>(objeto);
     if (clase == QLatin1String("Principal"))
         return new QAccessibleWidget(widget, QAccessible::Window);
-    if (clase == QLatin1String("Aviso"))
+    if (clase == QLatin1String("accesibilidad::Aviso"))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
@@ -31,8 +31,6 @@ void Instalar()
     }();
     Q_UNUSED(instalada);
 }
-
-} // namespace accesibilidad
 
 Aviso::Aviso(QWidget* parent)
     : QWidget(parent)
@@ -108,3 +106,5 @@ void Narrador::Decir()
     m_ultimo = partes.join(QLatin1Char(' '));
     m_aviso->Anunciar(m_ultimo);
 }
+
+} // namespace accesibilidad

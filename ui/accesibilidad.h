@@ -16,8 +16,6 @@ namespace accesibilidad {
 // and the announcements below are notifications.
 void Instalar();
 
-} // namespace accesibilidad
-
 // An announcement for screen readers. Orca speaks a notification each time it becomes shown
 // (Qt's AT-SPI bridge sends a changed name or description without the new text, and Orca drops
 // it), so each announcement shows it anew. It takes no room on the screen.
@@ -64,3 +62,5 @@ private:
     QString m_ultimo;
     bool m_pendiente = false;
 };
+
+} // namespace accesibilidad

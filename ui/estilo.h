@@ -14,7 +14,7 @@ class EstiloZumbalandia : public QProxyStyle {
 public:
     EstiloZumbalandia();
 
-    // Makes this style the application's, once; the windows call it before building themselves.
+    // Makes this style the application's, once; the application framework calls it at start-up.
     static void Usar();
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* opcion, QPainter* pintor,

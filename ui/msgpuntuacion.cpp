@@ -1,7 +1,8 @@
 #include "msgpuntuacion.h"
 
 #include "apariencia.h"
-#include "estilo.h"
+#include "aplicar_diseno.h"
+#include "diseno_ventanas.h"
 #include "manejo_errores.h"
 #include "ui_msgpuntuacion.h"
 
@@ -9,20 +10,14 @@ MsgPuntuacion::MsgPuntuacion(QWidget* parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::MsgPuntuacion>())
 {
-    EstiloZumbalandia::Usar();
     m_ui->setupUi(this);
     // A fixed dialog: title and close button only, no icon, kept off the task bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
         | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setGeometry(308, 278, 402, 213);
-    apariencia::FijarTamano(this, QSize(402, 213));
+    apariencia::AplicarDiseno(this, diseno::MsgPuntuacion);
+    apariencia::FijarTamano(this, size());
     apariencia::QuitarDeLaBarraDeTareas(this);
-
-    // Designer keeps whole point sizes only.
-    apariencia::FijarPuntos(m_ui->LbPuntuac, 8.25);
-    apariencia::FijarPuntos(m_ui->OKButton, 8.25);
-    apariencia::UsarTextoResaltado(m_ui->LbPuntuac);
 
     m_ui->OKButton->setFocus();
     apariencia::PulsarAlInstante(m_ui->OKButton);

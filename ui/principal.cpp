@@ -2,16 +2,14 @@
 
 #include "accesibilidad.h"
 #include "apariencia.h"
-#include "estilo.h"
-#include "imagenes.h"
+#include "aplicar_diseno.h"
+#include "diseno_ventanas.h"
 #include "manejo_errores.h"
 #include "msgpuntuacion.h"
+#include "principal_comun.h"
 #include "ui_principal.h"
 
-#include <QIcon>
 #include <QLabel>
-#include <QPixmap>
-#include <QResource>
 
 #include <stdexcept>
 
@@ -22,13 +20,6 @@ QString DesdeUtf8(std::string_view texto)
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
-// The bytes of a file compiled into the program.
-QByteArray Recurso(const QString& ruta)
-{
-    const QResource recurso(ruta);
-    return recurso.uncompressedData();
-}
-
 } // namespace
 
 Principal::Principal(QWidget* parent)
@@ -36,38 +27,18 @@ Principal::Principal(QWidget* parent)
     , m_ui(std::make_unique<Ui::Principal>())
     , m_sesion(*this)
 {
-    EstiloZumbalandia::Usar();
     m_ui->setupUi(this);
-    // The picture and the window icon are decoded here rather than named in the design: named
-    // there, they would be read through Qt's image-format plugins, found and loaded at start-up.
-    m_ui->Imagen->setPixmap(QPixmap::fromImage(imagenes::LeerGif(Recurso(QStringLiteral(":/recursos/imagen.gif")))));
-    QIcon icono;
-    for (const QImage& imagen : imagenes::LeerIco(Recurso(QStringLiteral(":/recursos/principal.ico"))))
-        icono.addPixmap(QPixmap::fromImage(imagen));
-    setWindowIcon(icono);
     // A sizable tool window: narrow title bar with only a close button, kept off the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    // The design gives the client area's place on the screen, not the frame's.
-    setGeometry(222, 169, 591, 394);
+    apariencia::AplicarDiseno(this, diseno::Principal);
     apariencia::QuitarDeLaBarraDeTareas(this);
-
-    // Designer keeps whole point sizes only.
-    apariencia::FijarPuntos(m_ui->Boton, 9.75);
-    apariencia::FijarPuntos(m_ui->LbPuntuacion, 8.25);
-    apariencia::UsarTextoResaltado(m_ui->LbPuntuacion);
-    // The answers' captions in highlighted text; their selectors as option buttons are drawn
-    // everywhere (a dark dot on white), not in the light yellow of the frame's caption.
-    for (QWidget* opcion : {m_ui->Option1, m_ui->Option2, m_ui->Option3})
-        apariencia::UsarColoresDelSistema(opcion,
-            {{QPalette::WindowText, QPalette::HighlightedText}, {QPalette::Text, QPalette::Text},
-                {QPalette::Base, QPalette::Base}});
 
     // Enter presses the button as well, though this is no dialog.
     m_ui->Boton->setAutoDefault(true);
     m_ui->Boton->setFocus();
     apariencia::PulsarAlInstante(m_ui->Boton);
-    m_narrador = new Narrador(
+    m_narrador = new accesibilidad::Narrador(
         this, {m_ui->Etiqueta, {m_ui->Option1, m_ui->Option2, m_ui->Option3}, m_ui->LbPuntuacion, m_ui->Boton});
     errores::Conectar(m_ui->Boton, &QPushButton::clicked, this, &Principal::Boton_Click);
 }
@@ -91,11 +62,7 @@ void Principal::setVisible(bool visible)
 
 void Principal::Form_Load()
 {
-    FijarTexto(ControlTest::Etiqueta, TextoIntroduccion);
-    FijarVisible(ControlTest::Option1, false);
-    FijarVisible(ControlTest::Option2, false);
-    FijarVisible(ControlTest::Option3, false);
-    FijarVisible(ControlTest::LbPuntuacion, false);
+    ventanas::CargarPantallaInicial(*this);
 }
 
 void Principal::Boton_Click()
@@ -105,36 +72,16 @@ void Principal::Boton_Click()
 
 QWidget* Principal::Control(ControlTest control) const
 {
-    switch (control) {
-    case ControlTest::Imagen:
-        return m_ui->Imagen;
-    case ControlTest::Boton:
-        return m_ui->Boton;
-    case ControlTest::LbPuntuacion:
-        return m_ui->LbPuntuacion;
-    case ControlTest::Etiqueta:
-        return m_ui->Etiqueta;
-    case ControlTest::Option1:
-        return m_ui->Option1;
-    case ControlTest::Option2:
-        return m_ui->Option2;
-    case ControlTest::Option3:
-        return m_ui->Option3;
-    }
-    throw std::invalid_argument("control desconocido");
-}
-
-QAbstractButton* Principal::Opcion(ControlTest opcion) const
-{
-    if (opcion != ControlTest::Option1 && opcion != ControlTest::Option2 && opcion != ControlTest::Option3)
-        throw std::invalid_argument("el control no es una opción");
-    return static_cast<QAbstractButton*>(Control(opcion));
+    const std::string_view nombre = ventanas::NombreControl(control);
+    auto* widget = findChild<QWidget*>(QString::fromLatin1(nombre.data(), static_cast<qsizetype>(nombre.size())));
+    if (!widget)
+        throw std::invalid_argument("control desconocido");
+    return widget;
 }
 
 void Principal::FijarTexto(ControlTest control, std::string_view texto)
 {
-    if (control == ControlTest::Imagen)
-        throw std::invalid_argument("la imagen no tiene texto");
+    ventanas::ComprobarConTexto(control);
     // The labels' text, or the caption of the button and of the options.
     QWidget* destino = Control(control);
     if (auto* etiqueta = qobject_cast<QLabel*>(destino))
@@ -154,7 +101,8 @@ void Principal::FijarVisible(ControlTest control, bool visible)
 
 bool Principal::EstaMarcada(ControlTest opcion)
 {
-    return Opcion(opcion)->isChecked();
+    ventanas::ComprobarOpcion(opcion);
+    return static_cast<QAbstractButton*>(Control(opcion))->isChecked();
 }
 
 void Principal::MostrarResultado(std::string_view texto)

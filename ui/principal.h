@@ -2,7 +2,6 @@
 
 #include "msgpuntuacion.h"
 #include "sesion.h"
-#include "textos_ventanas.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,8 +13,9 @@ namespace Ui {
 class Principal;
 }
 
-class QAbstractButton;
+namespace accesibilidad {
 class Narrador;
+}
 
 // The main window: the introduction, the forty questions, the running score and the one button
 // that drives the test. It owns the test's session and is the window that the session drives.
@@ -35,7 +35,7 @@ public:
     // The result dialog while it is loaded, otherwise null.
     MsgPuntuacion* Resultado() const { return m_msgPuntuacion; }
     // What the window tells a screen reader.
-    const Narrador& Narracion() const { return *m_narrador; }
+    const accesibilidad::Narrador& Narracion() const { return *m_narrador; }
 
     void FijarTexto(ControlTest control, std::string_view texto) override;
     void FijarVisible(ControlTest control, bool visible) override;
@@ -50,11 +50,10 @@ private:
     void Boton_Click();
 
     QWidget* Control(ControlTest control) const;
-    QAbstractButton* Opcion(ControlTest opcion) const;
 
     std::unique_ptr<Ui::Principal> m_ui;
     SesionTest m_sesion;
     QPointer<MsgPuntuacion> m_msgPuntuacion;
-    Narrador* m_narrador;
+    accesibilidad::Narrador* m_narrador;
     bool m_cargada = false;
 };

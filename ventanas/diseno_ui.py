@@ -200,3 +200,21 @@ def leer(ruta: str) -> Ventana:
         modal=_verdad(propiedades.get("modal")),
         controles=controles,
     )
+
+
+def archivos(ventanas: list[Ventana]) -> list[str]:
+    """The picture files that the windows show: each window's icon and every picture control's."""
+    lista = []
+    for v in ventanas:
+        lista += [v.icono] if v.icono else []
+        lista += [c.imagen for c in v.controles if c.imagen]
+    return lista
+
+
+if __name__ == "__main__":
+    import sys
+
+    # diseno_ui.py --archivos DISENO.ui...: the picture files, one per line, for the build.
+    if len(sys.argv) < 3 or sys.argv[1] != "--archivos":
+        sys.exit("uso: diseno_ui.py --archivos DISENO.ui...")
+    print("\n".join(archivos([leer(d) for d in sys.argv[2:]])))

@@ -2,6 +2,7 @@
 #include "escritorio_x.h"
 #include "principal.h"
 #include "sesion.h"
+#include "textos_ventanas.h"
 #include "veredicto.h"
 
 #include <QFile>

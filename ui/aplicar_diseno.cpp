@@ -1,0 +1,69 @@
+#include "aplicar_diseno.h"
+
+#include "apariencia.h"
+#include "imagenes_incrustadas.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace apariencia {
+
+namespace {
+
+QWidget* Widget(QWidget* ventana, std::string_view nombre)
+{
+    auto* widget
+        = ventana->findChild<QWidget*>(QString::fromLatin1(nombre.data(), static_cast<qsizetype>(nombre.size())));
+    if (!widget)
+        throw std::invalid_argument("el diseño nombra un control que la ventana no tiene");
+    return widget;
+}
+
+} // namespace
+
+void AplicarDiseno(QWidget* ventana, const diseno::Ventana& diseno)
+{
+    // The design gives the client area's place on the screen, not the frame's.
+    const diseno::Rect& cliente = diseno.cliente;
+    ventana->setGeometry(cliente.x, cliente.y, cliente.ancho, cliente.alto);
+    if (!diseno.icono.empty()) {
+        QIcon icono;
+        for (const QImage& imagen : ImagenesDe(diseno.icono))
+            icono.addPixmap(QPixmap::fromImage(imagen));
+        ventana->setWindowIcon(icono);
+    }
+
+    std::vector<const diseno::Control*> porTabulacion;
+    for (const diseno::Control& control : diseno.controles) {
+        QWidget* widget = Widget(ventana, control.nombre);
+        if (!control.fuente.familia.empty())
+            FijarPuntos(widget, control.fuente.puntos);
+        if (control.colorTexto.tipo == diseno::TipoColor::Resaltado) {
+            // An answer's selector is drawn as option buttons are everywhere (a dark dot on the
+            // scheme's base colour), not in the light yellow of its frame's caption.
+            if (control.clase == diseno::Clase::Opcion)
+                UsarColoresDelSistema(widget,
+                    {{QPalette::WindowText, QPalette::HighlightedText}, {QPalette::Text, QPalette::Text},
+                        {QPalette::Base, QPalette::Base}});
+            else
+                UsarTextoResaltado(widget);
+        }
+        if (control.clase == diseno::Clase::Imagen)
+            static_cast<QLabel*>(widget)->setPixmap(QPixmap::fromImage(ImagenesDe(control.imagen).value(0)));
+        if (control.indiceTab >= 0)
+            porTabulacion.push_back(&control);
+    }
+
+    std::sort(porTabulacion.begin(), porTabulacion.end(),
+        [](const diseno::Control* a, const diseno::Control* b) { return a->indiceTab < b->indiceTab; });
+    for (std::size_t i = 1; i < porTabulacion.size(); ++i)
+        QWidget::setTabOrder(Widget(ventana, porTabulacion[i - 1]->nombre), Widget(ventana, porTabulacion[i]->nombre));
+}
+
+} // namespace apariencia

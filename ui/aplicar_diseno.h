@@ -1,0 +1,14 @@
+#pragma once
+
+#include "diseno.h"
+
+class QWidget;
+
+namespace apariencia {
+
+// Gives a window built by its Designer form (setupUi) what Qt's form reader leaves out of the
+// same design: the client area's place, font sizes with fractions, the system colour for
+// highlighted text, the tab order, the picture and the window's icon.
+void AplicarDiseno(QWidget* ventana, const diseno::Ventana& diseno);
+
+} // namespace apariencia
