@@ -1,6 +1,7 @@
 #include "accesibilidad.h"
 #include "ayuda_ventanas.h"
 #include "banco_preguntas.h"
+#include "diseno_pruebas.h"
 #include "estilo.h"
 #include "textos_ventanas.h"
 
@@ -191,7 +192,7 @@ void TestAccesibilidad::rolesYNombres()
 {
     QAccessibleInterface* ventana = Interfaz(m_principal);
     QCOMPARE(ventana->role(), QAccessible::Window);
-    QCOMPARE(ventana->text(QAccessible::Name), "Test POfesioná de zumbalandia.es Nº1");
+    QCOMPARE(ventana->text(QAccessible::Name), disenopruebas::Titulo(diseno::Principal));
 
     // On the start screen the button carries the introduction, which a screen reader reads with it.
     QAccessibleInterface* boton = Interfaz(Control(m_principal, "Boton"));
@@ -213,7 +214,7 @@ void TestAccesibilidad::rolesYNombres()
     dialogo.FijarTextoResultado("SUSPENSO - texto de prueba");
     QAccessibleInterface* ventanaDialogo = Interfaz(&dialogo);
     QCOMPARE(ventanaDialogo->role(), QAccessible::Dialog);
-    QCOMPARE(ventanaDialogo->text(QAccessible::Name), "VALORACIÓN DEL TEST");
+    QCOMPARE(ventanaDialogo->text(QAccessible::Name), disenopruebas::Titulo(diseno::MsgPuntuacion));
     // Read with the title when the dialog opens, before its button.
     QCOMPARE(ventanaDialogo->text(QAccessible::Description), "SUSPENSO - texto de prueba");
     QCOMPARE(Interfaz(Control(&dialogo, "LbPuntuac"))->text(QAccessible::Name), "SUSPENSO - texto de prueba");

@@ -1,4 +1,5 @@
 #include "aplicacion.h"
+#include "diseno_pruebas.h"
 #include "estilo.h"
 #include "msgpuntuacion.h"
 #include "principal.h"
@@ -38,7 +39,7 @@ void TestEstilo::marcos_data()
 void TestEstilo::marcos()
 {
     QFETCH(QString, nombre);
-    const QColor azulOscuro(0x00, 0x33, 0x66);
+    const QColor azulOscuro = disenopruebas::Color(diseno::Principal.fondo);
     Principal principal;
     MsgPuntuacion dialogo;
     auto* marco = principal.findChild<QGroupBox*>(nombre);

@@ -1,7 +1,7 @@
 #include "ayuda_ventanas.h"
 #include "banco_preguntas.h"
 #include "comprobar_texto.h"
-#include "diseno_ventanas.h"
+#include "diseno_pruebas.h"
 #include "estilo.h"
 #include "textos_ventanas.h"
 #include "veredicto.h"
@@ -18,9 +18,7 @@ using namespace ayuda;
 
 namespace {
 
-const QColor AzulOscuro(0x00, 0x33, 0x66);
-const QColor AmarilloClaro(0xFF, 0xFF, 0x80);
-const QColor Ambar(0xF9, 0xAB, 0x1F);
+const QColor AzulOscuro = disenopruebas::Color(diseno::Principal.fondo);
 
 // Deletes what was closed: windows that unload themselves do it once back in the event loop.
 void ProcesarBorrados()
@@ -421,7 +419,8 @@ void TestPrincipal::coloresDelSistema()
     for (QWidget* control : {Control(m_principal, "Option1"), Control(m_principal, "LbPuntuacion"),
              Control(static_cast<QWidget*>(&dialogo), "LbPuntuac")})
         QTRY_COMPARE(control->palette().color(QPalette::WindowText), QColor(0x12, 0x34, 0x56));
-    QCOMPARE(Control(m_principal, "Etiqueta")->palette().color(QPalette::WindowText), Ambar);
+    QCOMPARE(Control(m_principal, "Etiqueta")->palette().color(QPalette::WindowText),
+        disenopruebas::Color(diseno::Buscar(diseno::Principal, "Etiqueta").colorTexto));
     QApplication::setPalette(original);
     QTRY_COMPARE(Control(m_principal, "Option2")->palette().color(QPalette::WindowText),
         original.color(QPalette::HighlightedText));

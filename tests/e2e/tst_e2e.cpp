@@ -1,3 +1,4 @@
+#include "diseno_pruebas.h"
 #include "escritorio_x.h"
 
 #include <QTemporaryFile>
@@ -12,18 +13,20 @@
 // would: keyboard, mouse, the window manager's close, what ends up on the screen.
 namespace {
 
-const QColor AzulOscuro(0x00, 0x33, 0x66);
-const QColor Ambar(0xF9, 0xAB, 0x1F);
+using namespace disenopruebas;
+
+const QColor AzulOscuro = Color(diseno::Principal.fondo);
+const QColor Ambar = Color(diseno::Buscar(diseno::Principal, "Etiqueta").colorTexto);
 
 // Where the controls sit in the main window's client area, and the dialog's button in its own.
-const QRect Boton(248, 360, 81, 23);
-const QRect Option2(32, 256, 529, 41);
-const QRect Etiqueta(88, 48, 305, 137);
-const QRect Imagen(488, 40, 69, 150);
-const QRect OKButton(160, 184, 81, 25);
+const QRect Boton = EnVentana(diseno::Principal, "Boton");
+const QRect Option2 = EnVentana(diseno::Principal, "Option2");
+const QRect Etiqueta = EnVentana(diseno::Principal, "Etiqueta");
+const QRect Imagen = EnVentana(diseno::Principal, "Imagen");
+const QRect OKButton = EnVentana(diseno::MsgPuntuacion, "OKButton");
 
-const QString TituloPrincipal = "Test POfesioná de zumbalandia.es Nº1";
-const QString TituloDialogo = "VALORACIÓN DEL TEST";
+const QString PatronPrincipal = PatronTitulo(diseno::Principal);
+const QString PatronDialogo = PatronTitulo(diseno::MsgPuntuacion);
 
 QPoint Centro(const QRect& cliente, const QRect& control, int escala = 1)
 {
@@ -133,7 +136,7 @@ QString TestE2E::Arrancar(const QStringList& argumentos, const QProcessEnvironme
     m_programa->start(Programa(), argumentos);
     if (!m_programa->waitForStarted(10000))
         return {};
-    const QString id = m_escritorio.EsperarVentana("^Test POfesion");
+    const QString id = m_escritorio.EsperarVentana(PatronPrincipal);
     // Input goes where the focus is: wait until the window manager has given it to the program.
     if (!EscritorioX::Esperar([&] { return m_escritorio.VentanaActiva() == id; }, 5000))
         return {};
@@ -144,8 +147,8 @@ void TestE2E::EsperarFin()
 {
     QVERIFY(m_programa);
     QVERIFY2(m_programa->waitForFinished(10000),
-        m_escritorio.HayVentana("^Test POfesion") ? "el programa no terminó; su ventana sigue abierta"
-                                                  : "el programa no terminó, sin ventana");
+        m_escritorio.HayVentana(PatronPrincipal) ? "el programa no terminó; su ventana sigue abierta"
+                                                 : "el programa no terminó, sin ventana");
     // What the program wrote first: a sanitizer's report says more than the status it caused.
     const QByteArray error = m_programa->readAllStandardError();
     QVERIFY2(error.isEmpty(), error.constData());
@@ -176,12 +179,12 @@ bool TestE2E::EsperarSinImagen(const QRect& cliente)
 
 QString TestE2E::RevisarDialogo()
 {
-    const QString dialogo = m_escritorio.EsperarVentana(TituloDialogo);
+    const QString dialogo = m_escritorio.EsperarVentana(PatronDialogo);
     if (dialogo.isEmpty())
         return {};
     EscritorioX::Esperar([&] { return m_escritorio.VentanaActiva() == dialogo; }, 5000);
     if (m_escritorio.Propiedad(dialogo, "_NET_WM_NAME")
-        != QString("_NET_WM_NAME(UTF8_STRING) = \"%1\"").arg(TituloDialogo))
+        != QString("_NET_WM_NAME(UTF8_STRING) = \"%1\"").arg(Titulo(diseno::MsgPuntuacion)))
         return {};
     const QString tipo = m_escritorio.Propiedad(dialogo, "_NET_WM_WINDOW_TYPE");
     const QString estado = m_escritorio.Propiedad(dialogo, "_NET_WM_STATE");
@@ -197,7 +200,7 @@ QString TestE2E::RevisarDialogo()
     const bool bien = tipo.contains("_NET_WM_WINDOW_TYPE_DIALOG") && estado.contains("_NET_WM_STATE_MODAL")
         && estado.contains("_NET_WM_STATE_SKIP_TASKBAR") && tamanos.contains("minimum size: 402 by 213")
         && tamanos.contains("maximum size: 402 by 213")
-        && m_escritorio.GeometriaCliente(dialogo) == QRect(308, 278, 402, 213) && sinRedimensionar
+        && m_escritorio.GeometriaCliente(dialogo) == Rect(diseno::MsgPuntuacion.cliente) && sinRedimensionar
         && m_escritorio.VentanaActiva() == dialogo;
     if (!bien)
         qWarning() << tipo << estado << tamanos << motif << m_escritorio.GeometriaCliente(dialogo);
@@ -208,12 +211,12 @@ void TestE2E::ventanaPrincipal()
 {
     const QString id = Arrancar();
     QVERIFY(!id.isEmpty());
-    QCOMPARE(
-        m_escritorio.Propiedad(id, "_NET_WM_NAME"), QString("_NET_WM_NAME(UTF8_STRING) = \"%1\"").arg(TituloPrincipal));
+    QCOMPARE(m_escritorio.Propiedad(id, "_NET_WM_NAME"),
+        QString("_NET_WM_NAME(UTF8_STRING) = \"%1\"").arg(Titulo(diseno::Principal)));
     QVERIFY(m_escritorio.Propiedad(id, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_UTILITY"));
     QVERIFY(m_escritorio.Propiedad(id, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
     QVERIFY(m_escritorio.Propiedad(id, "_NET_WM_ICON").contains("Icon (16 x 16)"));
-    QCOMPARE(m_escritorio.GeometriaCliente(id), QRect(222, 169, 591, 394));
+    QCOMPARE(m_escritorio.GeometriaCliente(id), Rect(diseno::Principal.cliente));
     QVERIFY(m_escritorio.Propiedad(id, "WM_CLASS").contains("\"ridevavezuruvov\""));
     // On a desktop with a session bus the program finds it (for accessibility, among others).
     if (m_escritorio.TipoDeBus() == EscritorioX::Bus::Sesion)
@@ -263,7 +266,7 @@ void TestE2E::testPorTeclado()
     const QString dialogo = RevisarDialogo();
     QVERIFY(!dialogo.isEmpty());
     m_escritorio.Teclas({"alt+a"});
-    QVERIFY(EscritorioX::Esperar([&] { return !m_escritorio.HayVentana(TituloDialogo); }));
+    QVERIFY(EscritorioX::Esperar([&] { return !m_escritorio.HayVentana(PatronDialogo); }));
     // Closing the rating does not end the program: the main window waits with "Salir".
     QTest::qWait(300);
     QCOMPARE(m_programa->state(), QProcess::Running);
@@ -289,11 +292,11 @@ void TestE2E::testPorRaton()
     // Had this press reached the main window, "Salir" would have closed it under the dialog.
     m_escritorio.Clic(Centro(cliente, Boton));
     QTest::qWait(300);
-    QVERIFY(m_escritorio.HayVentana(TituloDialogo));
-    QVERIFY(m_escritorio.HayVentana("^Test POfesion"));
+    QVERIFY(m_escritorio.HayVentana(PatronDialogo));
+    QVERIFY(m_escritorio.HayVentana(PatronPrincipal));
 
     m_escritorio.Clic(Centro(m_escritorio.GeometriaCliente(dialogo), OKButton));
-    QVERIFY(EscritorioX::Esperar([&] { return !m_escritorio.HayVentana(TituloDialogo); }));
+    QVERIFY(EscritorioX::Esperar([&] { return !m_escritorio.HayVentana(PatronDialogo); }));
     QTest::qWait(300);
     QCOMPARE(m_programa->state(), QProcess::Running);
     m_escritorio.Clic(Centro(cliente, Boton));

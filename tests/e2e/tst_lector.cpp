@@ -1,3 +1,4 @@
+#include "diseno_pruebas.h"
 #include "banco_preguntas.h"
 #include "escritorio_x.h"
 #include "principal.h"
@@ -122,7 +123,7 @@ QString TestLector::Arrancar()
     m_programa->start(QStringLiteral(PROGRAMA), {});
     if (!m_programa->waitForStarted(10000))
         return {};
-    const QString principal = m_escritorio.EsperarVentana("^Test POfesion");
+    const QString principal = m_escritorio.EsperarVentana(disenopruebas::PatronTitulo(diseno::Principal));
     if (principal.isEmpty() || !EscritorioX::Esperar([&] { return m_escritorio.VentanaActiva() == principal; }))
         return {};
     return principal;
@@ -130,7 +131,7 @@ QString TestLector::Arrancar()
 
 void TestLector::Terminar(const QString& principal, bool escuchar)
 {
-    const QString dialogo = m_escritorio.EsperarVentana("VALORACIÓN DEL TEST", 60000);
+    const QString dialogo = m_escritorio.EsperarVentana(disenopruebas::PatronTitulo(diseno::MsgPuntuacion), 60000);
     QVERIFY(!dialogo.isEmpty());
     QVERIFY(EscritorioX::Esperar([&] { return m_escritorio.VentanaActiva() == dialogo; }));
     m_escritorio.Teclas({"Return"});
@@ -239,7 +240,7 @@ void TestLector::testConLectorDePantalla()
     QVERIFY(cierre > ultimo);
     QCOMPARE(veces(Q(TextoCierre)), 1);
     QVERIFY2(dicho[cierre].contains(Q(TextoPuntuacion(static_cast<std::int16_t>(total)))), qPrintable(dicho[cierre]));
-    const int titulo = donde("VALORACIÓN DEL TEST", cierre + 1);
+    const int titulo = donde(disenopruebas::Titulo(diseno::MsgPuntuacion), cierre + 1);
     QVERIFY(titulo > cierre);
     QCOMPARE(donde(valoracion, cierre + 1), titulo);
     QCOMPARE(veces(valoracion), 1);
@@ -261,7 +262,7 @@ void TestLector::tecleoRapido()
     for (const QStringList& pulsacion : TeclasDelTest(&total, &totales))
         teclas << pulsacion;
     m_escritorio.Herramienta("xdotool", QStringList{"key", "--delay", "5"} + teclas, 60000);
-    QVERIFY(!m_escritorio.EsperarVentana("VALORACIÓN DEL TEST", 60000).isEmpty());
+    QVERIFY(!m_escritorio.EsperarVentana(disenopruebas::PatronTitulo(diseno::MsgPuntuacion), 60000).isEmpty());
 
     const QString puntuacion = Q(TextoPuntuacion(static_cast<std::int16_t>(total)));
     QList<QStringList> objetos;
@@ -275,13 +276,13 @@ void TestLector::tecleoRapido()
                  [&] {
                      objetos = ObjetosAtspi();
                      return !buscar("label", puntuacion).isEmpty()
-                         && !buscar("dialog", "VALORACIÓN DEL TEST").isEmpty();
+                         && !buscar("dialog", disenopruebas::Titulo(diseno::MsgPuntuacion)).isEmpty();
                  },
                  30000),
         qPrintable("AT-SPI no muestra «" + puntuacion + "»"));
     // The main window is a frame with its title; the dialog carries the rating as its description.
-    QVERIFY(!buscar("frame", "Test POfesioná de zumbalandia.es Nº1").isEmpty());
-    QCOMPARE(buscar("dialog", "VALORACIÓN DEL TEST").value(2),
+    QVERIFY(!buscar("frame", disenopruebas::Titulo(diseno::Principal)).isEmpty());
+    QCOMPARE(buscar("dialog", disenopruebas::Titulo(diseno::MsgPuntuacion)).value(2),
         Q(TextoVeredicto(ElegirVeredicto(static_cast<std::int16_t>(total)))));
     Terminar(principal, false);
 }
