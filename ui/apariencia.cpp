@@ -3,11 +3,8 @@
 #include "apariencia_plataforma.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QShortcutEvent>
 #include <QWidget>
-
-#include <vector>
 
 namespace apariencia {
 
@@ -19,41 +16,6 @@ void FijarPuntos(QWidget* control, double puntos)
 }
 
 namespace {
-
-using Pares = std::vector<std::pair<QPalette::ColorRole, QPalette::ColorRole>>;
-
-void CopiarColores(QWidget* control, const Pares& colores)
-{
-    const QPalette sistema = QApplication::palette();
-    QPalette paleta = control->palette();
-    for (const auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        for (const auto& [propio, delSistema] : colores)
-            paleta.setColor(grupo, propio, sistema.color(grupo, delSistema));
-    // Setting an equal palette again would only announce another change.
-    if (paleta != control->palette())
-        control->setPalette(paleta);
-}
-
-// Copies the colours again whenever the palette changes: a new application palette reaches the
-// controls as a change of the palette they inherit.
-class SeguidorDeColores : public QObject {
-public:
-    SeguidorDeColores(QWidget* control, Pares colores)
-        : QObject(control)
-        , m_colores(std::move(colores))
-    {
-    }
-
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::PaletteChange || evento->type() == QEvent::ApplicationPaletteChange)
-            CopiarColores(static_cast<QWidget*>(objeto), m_colores);
-        return false;
-    }
-
-private:
-    Pares m_colores;
-};
 
 // Turns the access key's animated click into a plain one.
 class PulsacionInmediata : public QObject {
@@ -70,18 +32,6 @@ public:
 };
 
 } // namespace
-
-void UsarColoresDelSistema(QWidget* control, ColoresDelSistema colores)
-{
-    Pares pares(colores);
-    CopiarColores(control, pares);
-    control->installEventFilter(new SeguidorDeColores(control, std::move(pares)));
-}
-
-void UsarTextoResaltado(QWidget* control)
-{
-    UsarColoresDelSistema(control, {{QPalette::WindowText, QPalette::HighlightedText}});
-}
 
 void PulsarAlInstante(QAbstractButton* boton)
 {

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QPalette>
 #include <QSize>
-
-#include <initializer_list>
-#include <utility>
 
 class QAbstractButton;
 class QWidget;
@@ -14,14 +10,6 @@ namespace apariencia {
 
 // Sets the control's font size in points, fractions included.
 void FijarPuntos(QWidget* control, double puntos);
-
-// Pairs of (the control's colour role, the system colour role it shows): the control's colours
-// follow the user's colour scheme, also when the scheme changes while the program runs.
-using ColoresDelSistema = std::initializer_list<std::pair<QPalette::ColorRole, QPalette::ColorRole>>;
-void UsarColoresDelSistema(QWidget* control, ColoresDelSistema colores);
-
-// Text in the system colour for highlighted text.
-void UsarTextoResaltado(QWidget* control);
 
 // The access key presses the button at once: Qt would show it pressed for a moment first, and
 // keys typed in that moment would act before the press.

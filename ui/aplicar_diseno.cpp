@@ -1,6 +1,7 @@
 #include "aplicar_diseno.h"
 
 #include "apariencia.h"
+#include "colores_sistema.h"
 #include "imagenes_incrustadas.h"
 
 #include <QIcon>
@@ -45,14 +46,12 @@ void AplicarDiseno(QWidget* ventana, const diseno::Ventana& diseno)
         if (!control.fuente.familia.empty())
             FijarPuntos(widget, control.fuente.puntos);
         if (control.colorTexto.tipo == diseno::TipoColor::Resaltado) {
-            // An answer's selector is drawn as option buttons are everywhere (a dark dot on the
+            // An answer's selector is drawn as option buttons are everywhere (a dot on the
             // scheme's base colour), not in the light yellow of its frame's caption.
             if (control.clase == diseno::Clase::Opcion)
-                UsarColoresDelSistema(widget,
-                    {{QPalette::WindowText, QPalette::HighlightedText}, {QPalette::Text, QPalette::Text},
-                        {QPalette::Base, QPalette::Base}});
+                colores::UsarColoresDeOpcion(widget);
             else
-                UsarTextoResaltado(widget);
+                colores::UsarTextoResaltado(widget);
         }
         if (control.clase == diseno::Clase::Imagen)
             static_cast<QLabel*>(widget)->setPixmap(QPixmap::fromImage(ImagenesDe(control.imagen).value(0)));

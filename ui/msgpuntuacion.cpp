@@ -3,6 +3,7 @@
 #include "apariencia.h"
 #include "aplicar_diseno.h"
 #include "diseno_ventanas.h"
+#include "en_pantalla.h"
 #include "manejo_errores.h"
 #include "ui_msgpuntuacion.h"
 
@@ -18,6 +19,7 @@ MsgPuntuacion::MsgPuntuacion(QWidget* parent)
     apariencia::AplicarDiseno(this, diseno::MsgPuntuacion);
     apariencia::FijarTamano(this, size());
     apariencia::QuitarDeLaBarraDeTareas(this);
+    apariencia::MantenerEnPantalla(this);
 
     m_ui->OKButton->setFocus();
     apariencia::PulsarAlInstante(m_ui->OKButton);

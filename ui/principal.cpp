@@ -4,6 +4,7 @@
 #include "apariencia.h"
 #include "aplicar_diseno.h"
 #include "diseno_ventanas.h"
+#include "en_pantalla.h"
 #include "manejo_errores.h"
 #include "msgpuntuacion.h"
 #include "principal_comun.h"
@@ -33,6 +34,7 @@ Principal::Principal(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     apariencia::AplicarDiseno(this, diseno::Principal);
     apariencia::QuitarDeLaBarraDeTareas(this);
+    apariencia::MantenerEnPantalla(this);
 
     // Enter presses the button as well, though this is no dialog.
     m_ui->Boton->setAutoDefault(true);

@@ -97,7 +97,8 @@ bool EscritorioX::Iniciar(QString* error)
     m_servidor = NuevoProceso();
     m_servidor->setProcessEnvironment(Entorno());
     m_servidor->setProcessChannelMode(QProcess::SeparateChannels);
-    m_servidor->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset"});
+    const QString pantalla = QString("%1x%2x24").arg(m_tamano.width()).arg(m_tamano.height());
+    m_servidor->start("Xvfb", {"-displayfd", "1", "-screen", "0", pantalla, "-nolisten", "tcp", "-noreset"});
     if (!m_servidor->waitForStarted(10000)) {
         *error = "no arranca Xvfb: " + m_servidor->errorString();
         return false;
@@ -264,6 +265,17 @@ QRect EscritorioX::GeometriaCliente(const QString& ventana) const
         return coincide.hasMatch() ? coincide.captured(1).toInt() : -1;
     };
     return QRect(valor("Absolute upper-left X"), valor("Absolute upper-left Y"), valor("Width"), valor("Height"));
+}
+
+QRect EscritorioX::GeometriaMarco(const QString& ventana) const
+{
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const auto extension
+        = QRegularExpression(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))").match(Propiedad(ventana, "_NET_FRAME_EXTENTS"));
+    if (!extension.hasMatch())
+        return {};
+    const auto n = [&](int i) { return extension.captured(i).toInt(); };
+    return GeometriaCliente(ventana).marginsAdded(QMargins(n(1), n(3), n(2), n(4)));
 }
 
 QString EscritorioX::Propiedad(const QString& ventana, const QString& nombre) const

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -22,8 +23,10 @@ public:
         Ninguno, // a minimal system: no session bus for the program to find
     };
 
-    explicit EscritorioX(Bus bus = Bus::Sesion)
+    // A screen of that size in pixels.
+    explicit EscritorioX(Bus bus = Bus::Sesion, QSize pantalla = QSize(1920, 1200))
         : m_bus(bus)
+        , m_tamano(pantalla)
     {
     }
     ~EscritorioX();
@@ -53,6 +56,8 @@ public:
 
     // Client area on the screen, as the server has it.
     QRect GeometriaCliente(const QString& ventana) const;
+    // The whole window with the frame that the window manager put around it (_NET_FRAME_EXTENTS).
+    QRect GeometriaMarco(const QString& ventana) const;
     QString Propiedad(const QString& ventana, const QString& nombre) const;
 
     QImage Captura() const;
@@ -66,6 +71,7 @@ private:
     bool IniciarBus(QString* error);
 
     Bus m_bus;
+    QSize m_tamano;
     QTemporaryDir m_raiz;
     std::unique_ptr<QProcess> m_servidor;
     std::unique_ptr<QProcess> m_procesoBus;

@@ -1,5 +1,5 @@
-#include "diseno_pruebas.h"
 #include "banco_preguntas.h"
+#include "diseno_pruebas.h"
 #include "escritorio_x.h"
 #include "principal.h"
 #include "sesion.h"
