@@ -38,6 +38,7 @@ public:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
         if (objeto == m_ventana && evento->type() == QEvent::Show && !evento->spontaneous()) {
+            m_lugar = m_ventana->geometry();
             const int alto = m_ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, m_ventana);
             Colocar(QMargins(4, alto + 4, 4, 4));
             m_ajustada = false;
@@ -54,9 +55,11 @@ public:
     }
 
 private:
+    // Places the window from the place it was given, so that the real frame undoes whatever the
+    // estimate moved too far.
     void Colocar(const QMargins& margenes)
     {
-        const QRect cliente = m_ventana->geometry();
+        const QRect& cliente = m_lugar;
         QScreen* pantalla = QGuiApplication::screenAt(cliente.center());
         if (!pantalla)
             pantalla = m_ventana->screen();
@@ -66,11 +69,13 @@ private:
         const QRect marco = cliente.marginsAdded(margenes);
         const QPoint desplazamiento(Desplazamiento(marco.left(), marco.right(), disponible.left(), disponible.right()),
             Desplazamiento(marco.top(), marco.bottom(), disponible.top(), disponible.bottom()));
-        if (!desplazamiento.isNull())
-            m_ventana->setGeometry(cliente.translated(desplazamiento));
+        const QRect destino = cliente.translated(desplazamiento);
+        if (destino != m_ventana->geometry())
+            m_ventana->setGeometry(destino);
     }
 
     QWidget* m_ventana;
+    QRect m_lugar;
     QWindow* m_observada = nullptr;
     bool m_ajustada = false;
 };
