@@ -11,7 +11,7 @@ namespace {
 constexpr std::array<EntradaPregunta, NumeroPreguntas> BancoPreguntas{{
     {"1. ¿Para qué sirve el acelerador?", "Para Frenar.", "Para Pisarlo.", "No.", 1, 3, 2},
     {"2. Circula usted de noche con un camión de treinta y ocho toneladas cargado de sandías, con el depósito en "
-     "reserva, la radio rota y un perro en la cabina, por una carretera comarcal mal iluminada, y se acerca a un "
+     "reserva, la radio rota y un perro en la cabina, por una carretera comarcal mal iluminada, y se aproxima a un "
      "cruce de ocho direcciones sin semáforos al que llegan a la vez un autobús escolar, dos tractores, una "
      "procesión y un ciclista sin luces. ¿Qué hace usted?",
         "Paro en el arcén, me abrazo al volante y me echo a llorar un rato.",
@@ -71,7 +71,7 @@ constexpr std::array<EntradaPregunta, NumeroPreguntas> BancoPreguntas{{
         "mirando fijamente el techo del coche hasta que pase la niebla.",
         "Paro en un área de descanso, me bebo media botella de ginebra para entrar en calor y sigo adelante.",
         "Paro en mitad de la carretera, apago todas las luces y espero tranquilamente a que alguien se me empotre por "
-        "detrás, para luego reclamarle al seguro una buena indemnización por el latigazo cervical.",
+        "detrás, para reclamarle al seguro una buena indemnización por el latigazo cervical.",
         3, 2, 1},
     {"13. ¿Cuál es la carga máxima que puede transportar un vehículo de 3.501 kilogramos cuando su conductor ha "
      "obtenido el permiso de conducción hace menos de un año?",
@@ -96,10 +96,10 @@ constexpr std::array<EntradaPregunta, NumeroPreguntas> BancoPreguntas{{
         "Hago señas a otro conductor para que pare, le arreo con el gato en la cabeza cuando se baja y me llevo su "
         "coche, que seguro que no está pinchado.",
         3, 1, 2},
-    {"20. Llega usted a una intersección sin señalizar en la que confluyen tres vías. Por su derecha se aproxima un "
+    {"20. Llega usted a una intersección sin señalizar en la que confluyen tres calles. Por su derecha se aproxima un "
      "ciclomotor que transporta una bombona de butano, por su izquierda un coche de la policía local con las sirenas "
-     "y las luces encendidas, y de frente un turismo que ya ha iniciado la maniobra de giro. Teniendo en cuenta todo "
-     "lo anterior, ¿quién tiene prioridad de paso?",
+     "y las luces encendidas, y de frente un turismo que ya ha iniciado la maniobra de giro. Con todo ello, ¿quién "
+     "tiene prioridad de paso?",
         "Yo, siempre yo.", "¡Ay, madre mía de mi vida!", "¿Me lo podría hacer en un dibujito, porfa?", 1, 2, 3},
     {"21. ¿Cómo debe actuar usted ante un semáforo que se encuentra en ámbar?", "¡Gas a fondo, coño!",
         "Yo no hablo de política.",

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <array>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 
@@ -75,6 +76,17 @@ QString SinNumero(int k)
     return Q(Entrada(k).TextoPregunta).mid(QString::number(k).size() + 2);
 }
 
+// "19, 9, 9": numbers as a failing comparison should print them.
+QString Lista(const auto& numeros)
+{
+    QStringList lista;
+    for (const int n : numeros)
+        lista << QString::number(n);
+    return lista.join(", ");
+}
+
+const char* const NombresCampo[] = {"pregunta", "respuesta 1", "respuesta 2", "respuesta 3"};
+
 } // namespace
 
 class TestBancoPreguntas : public QObject {
@@ -83,12 +95,11 @@ class TestBancoPreguntas : public QObject {
 private slots:
     void entrada_data();
     void entrada();
-    void primeraEntrada();
-    void respuestasQueSeRepiten();
+    void longitudesExtremas();
+    void textosExactos_data();
+    void textosExactos();
     void preguntasDeLaSenal();
-    void erratasYReferencias();
-    void notaMaximaPorRespuesta();
-    void totalesAlcanzables();
+    void puntosDelDiseno();
     void fueraDeRango_data();
     void fueraDeRango();
 };
@@ -127,27 +138,75 @@ void TestBancoPreguntas::entrada()
     QCOMPARE(e.Puntos1, d.puntos[0]);
     QCOMPARE(e.Puntos2, d.puntos[1]);
     QCOMPARE(e.Puntos3, d.puntos[2]);
-    const std::set<int> puntos{e.Puntos1, e.Puntos2, e.Puntos3};
-    const bool siempreUno = k == 7 || k == 10 || k == 40;
-    const std::set<int> esperados = siempreUno ? std::set<int>{1} : std::set<int>{1, 2, 3};
-    QCOMPARE(puntos, esperados);
 }
 
-void TestBancoPreguntas::primeraEntrada()
+// The lengths the windows are sized for, exactly: questions of 30 to 369 characters, the longest
+// entry 2's and the next entry 20's, the shortest those of entries 15, 25 and 29; answers of 3 to
+// 192 characters, the longest the third of entry 12.
+void TestBancoPreguntas::longitudesExtremas()
 {
-    const EntradaPregunta& e = Entrada(1);
-    QCOMPARE(Q(e.TextoPregunta), "1. ¿Para qué sirve el acelerador?");
-    QCOMPARE(Q(e.Respuesta1), "Para Frenar.");
-    QCOMPARE(Q(e.Respuesta2), "Para Pisarlo.");
-    QCOMPARE(Q(e.Respuesta3), "No.");
+    // Length -> the texts of that length, in ascending order of length.
+    QMap<int, QStringList> preguntas;
+    QMap<int, QStringList> respuestas;
+    const auto caracteres = [](std::string_view t) { return static_cast<int>(comprobar::Caracteres(t)); };
+    for (int k = 1; k <= NumeroPreguntas; ++k) {
+        const auto textos = Textos(Entrada(k));
+        preguntas[caracteres(textos[0])] << QString::number(k);
+        for (std::size_t i = 1; i < textos.size(); ++i)
+            respuestas[caracteres(textos[i])] << QString("%1 de la %2").arg(NombresCampo[i]).arg(k);
+    }
+
+    QCOMPARE(preguntas.lastKey(), 369);
+    QCOMPARE(preguntas.last(), QStringList{"2"});
+    const auto segunda = std::prev(preguntas.cend(), 2);
+    QCOMPARE(segunda.key(), 356);
+    QCOMPARE(segunda.value(), QStringList{"20"});
+    QCOMPARE(preguntas.firstKey(), 30);
+    QCOMPARE(preguntas.first(), (QStringList{"15", "25", "29"}));
+
+    QCOMPARE(respuestas.lastKey(), 192);
+    QCOMPARE(respuestas.last(), QStringList{"respuesta 3 de la 12"});
+    QVERIFY2(respuestas.firstKey() >= 3, qPrintable(respuestas.first().join(", ")));
 }
 
-void TestBancoPreguntas::respuestasQueSeRepiten()
+void TestBancoPreguntas::textosExactos_data()
 {
-    QCOMPARE(Q(Entrada(1).Respuesta3), "No.");
-    QCOMPARE(Q(Entrada(32).Respuesta3), "No.");
-    QCOMPARE(Q(Entrada(2).Respuesta3), "Sí.");
-    QCOMPARE(Q(Entrada(10).Respuesta1), "Sí.");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("campo");
+    QTest::addColumn<QString>("esperado");
+
+    const auto fila = [](int k, int campo, const char* esperado) {
+        QTest::addRow("%d, %s", k, NombresCampo[campo]) << k << campo << QString::fromUtf8(esperado);
+    };
+    // The first entry, as the first press shows it.
+    fila(1, 0, "1. ¿Para qué sirve el acelerador?");
+    fila(1, 1, "Para Frenar.");
+    fila(1, 2, "Para Pisarlo.");
+    fila(1, 3, "No.");
+    // The short answers that recur.
+    fila(32, 3, "No.");
+    fila(2, 3, "Sí.");
+    fila(10, 1, "Sí.");
+    // The misspelt wheel belongs to the content, and the third answer points it out.
+    fila(27, 0, "27. ¿Es obligatorio llevar siempre una rudea de repuesto?");
+    fila(27, 3, "Se dice `rueda´, no `rudea´.");
+    // Answers that only make sense after another answer or an earlier entry.
+    fila(11, 2, "Lo mismo, pero con los ojos abiertos.");
+    fila(17, 2, "¿`Me la suda´ se escribe con hache o sin hache?");
+    fila(17, 3, "Sin H.");
+    fila(18, 1, "Yo no fumo.");
+    fila(18, 3, "Yo tampoco fumo.");
+    fila(25, 2, "Lo mismo que la de antes: ni idea.");
+    fila(31, 3, "Las dos respuestas son correctas.");
+    fila(39, 3, "¿Ya no hay más preguntas de señales invisibles?");
+}
+
+void TestBancoPreguntas::textosExactos()
+{
+    QFETCH(int, k);
+    QFETCH(int, campo);
+    QFETCH(QString, esperado);
+    QCOMPARE(Q(Textos(Entrada(k))[static_cast<std::size_t>(campo)]), esperado);
 }
 
 void TestBancoPreguntas::preguntasDeLaSenal()
@@ -159,58 +218,40 @@ void TestBancoPreguntas::preguntasDeLaSenal()
         if (k != 15 && k != 25 && k != 29)
             QVERIFY2(SinNumero(k) != SinNumero(15), qPrintable(QString::number(k)));
     }
-    QVERIFY(Q(Entrada(39).Respuesta3).contains("señales invisibles"));
 }
 
-void TestBancoPreguntas::erratasYReferencias()
+// What the designed points add up to. `entrada` holds the bank to the design's points, so these
+// are checked on the design itself: an edit of the design that breaks one of them fails here.
+void TestBancoPreguntas::puntosDelDiseno()
 {
-    // The misspelt wheel belongs to the content, and its third answer points it out.
-    QVERIFY(Q(Entrada(27).TextoPregunta).contains("rudea"));
-    QVERIFY(!Q(Entrada(27).TextoPregunta).contains("rueda"));
-    QVERIFY(Q(Entrada(27).Respuesta3).contains("rueda"));
-    QVERIFY(Q(Entrada(27).Respuesta3).contains("rudea"));
-    // "Yo tampoco fumo" only makes sense after "Yo no fumo".
-    QCOMPARE(Q(Entrada(18).Respuesta1), "Yo no fumo.");
-    QCOMPARE(Q(Entrada(18).Respuesta3), "Yo tampoco fumo.");
-    QCOMPARE(Q(Entrada(31).Respuesta3), "Las dos respuestas son correctas.");
-    QVERIFY(Q(Entrada(11).Respuesta2).startsWith("Lo mismo"));
-    QVERIFY(Q(Entrada(25).Respuesta2).contains("la de antes"));
-    QVERIFY(Q(Entrada(17).Respuesta2).contains("hache"));
-    QCOMPARE(Q(Entrada(17).Respuesta3), "Sin H.");
-}
-
-void TestBancoPreguntas::notaMaximaPorRespuesta()
-{
-    std::array<int, 3> maximos{};
-    for (int k = 1; k <= 40; ++k) {
-        const EntradaPregunta& e = Entrada(k);
-        if (e.Puntos1 == 3)
-            ++maximos[0];
-        if (e.Puntos2 == 3)
-            ++maximos[1];
-        if (e.Puntos3 == 3)
-            ++maximos[2];
-    }
-    QCOMPARE(maximos, (std::array<int, 3>{19, 9, 9}));
-}
-
-// Every total from 40 to 114 can be reached, so every rating band can be reached, and nothing
-// near the 16-bit limit can.
-void TestBancoPreguntas::totalesAlcanzables()
-{
+    QList<int> siempreUno;
+    std::array<int, 3> notaMaxima{};
+    std::array<int, 3> siempreLaMisma{};
     std::set<int> totales{0};
-    for (int k = 1; k <= 40; ++k) {
-        const EntradaPregunta& e = Entrada(k);
+    for (const Diseno& d : Disenos) {
+        const std::set<int> distintos(d.puntos.begin(), d.puntos.end());
+        if (distintos == std::set<int>{1})
+            siempreUno << d.k;
+        else
+            QVERIFY2(distintos == (std::set<int>{1, 2, 3}), qPrintable(QString("entrada %1").arg(d.k)));
+        for (std::size_t i = 0; i < d.puntos.size(); ++i) {
+            notaMaxima[i] += d.puntos[i] == 3;
+            siempreLaMisma[i] += d.puntos[i];
+        }
         std::set<int> siguientes;
         for (const int t : totales)
-            for (const int p : {e.Puntos1, e.Puntos2, e.Puntos3})
+            for (const int p : d.puntos)
                 siguientes.insert(t + p);
         totales = std::move(siguientes);
     }
-    std::set<int> esperados;
-    for (int t = 40; t <= 114; ++t)
-        esperados.insert(t);
-    QCOMPARE(totales, esperados);
+    QCOMPARE(Lista(siempreUno), "7, 10, 40");
+    QCOMPARE(Lista(notaMaxima), "19, 9, 9");
+    QCOMPARE(Lista(siempreLaMisma), "88, 71, 72");
+    // Every total from 40 to 114 can be reached, so every rating band can be reached, and nothing
+    // near the 16-bit limit can.
+    QCOMPARE(*totales.begin(), 40);
+    QCOMPARE(*totales.rbegin(), 114);
+    QCOMPARE(totales.size(), std::size_t{75});
 }
 
 void TestBancoPreguntas::fueraDeRango_data()

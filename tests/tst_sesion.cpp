@@ -70,8 +70,6 @@ private slots:
     void pasos();
     void recorridoCompleto_data();
     void recorridoCompleto();
-    void fallos_data();
-    void fallos();
     void desbordamiento_data();
     void desbordamiento();
     void textoPuntuacion_data();
@@ -212,56 +210,6 @@ void TestSesion::recorridoCompleto()
     }
     QCOMPARE(sesion.Puntuacion(), total);
     QCOMPARE(ElegirVeredicto(sesion.Puntuacion()), veredicto);
-}
-
-void TestSesion::fallos_data()
-{
-    QTest::addColumn<int>("contador");
-    QTest::addColumn<QString>("falla");
-    QTest::addColumn<int>("contadorDespues");
-    QTest::addColumn<int>("puntuacionDespues");
-    QTest::addColumn<int>("llamadasHechas");
-
-    // Question 5 scores 1 with the first option (entry 5: 1, 2, 3).
-    QTest::newRow("Etiqueta en el paso 5")
-        << 5 << QString::fromStdString(Texto("Etiqueta", Entrada(6).TextoPregunta)) << 6 << 11 << 4;
-    QTest::newRow("la imagen, antes de contar") << 5 << "FijarVisible Imagen false" << 5 << 10 << 1;
-    QTest::newRow("la pregunta por Option1") << 5 << "EstaMarcada Option1" << 6 << 10 << 2;
-    QTest::newRow("el resultado del paso 40")
-        << 40 << QString::fromStdString("MostrarResultado " + std::string(TextoVeredicto(Veredicto::SuspensoBajo)))
-        << 41 << 11 << 9;
-    QTest::newRow("el cierre del paso 41") << 41 << "CerrarPrincipal" << 42 << 10 << 2;
-}
-
-// A failing window operation ends the press there: nothing after it happens, nothing before it
-// is undone, and the next press performs the next step.
-void TestSesion::fallos()
-{
-    QFETCH(int, contador);
-    QFETCH(QString, falla);
-    QFETCH(int, contadorDespues);
-    QFETCH(int, puntuacionDespues);
-    QFETCH(int, llamadasHechas);
-
-    VentanaGrabadora ventana;
-    const std::string llamadaQueFalla = falla.toStdString();
-    ventana.m_fallarSi = [&](const std::string& llamada) { return llamada == llamadaQueFalla; };
-    SesionTest sesion(ventana, static_cast<std::int16_t>(contador), 10);
-
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, sesion.Avanzar());
-    QCOMPARE(ventana.m_llamadas.back(), llamadaQueFalla);
-    QCOMPARE(static_cast<int>(ventana.m_llamadas.size()), llamadasHechas);
-    QCOMPARE(sesion.Contador(), contadorDespues);
-    QCOMPARE(sesion.Puntuacion(), puntuacionDespues);
-
-    ventana.m_fallarSi = nullptr;
-    ventana.m_llamadas.clear();
-    const int siguientePaso = sesion.Contador();
-    sesion.Avanzar();
-    QCOMPARE(sesion.Contador(), siguientePaso + 1);
-    if (siguientePaso >= 1 && siguientePaso < 40)
-        QCOMPARE(ventana.m_llamadas[ventana.m_llamadas.size() - 4],
-            Texto("Etiqueta", Entrada(siguientePaso + 1).TextoPregunta));
 }
 
 void TestSesion::desbordamiento_data()

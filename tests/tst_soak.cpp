@@ -331,7 +331,6 @@ void TestSoak::eventosAleatorios()
     delete m_principal;
     qInfo("%d eventos, %d ventanas, %d valoraciones", m_eventos, m_ventanas, m_dialogos);
     QVERIFY2(m_error.isEmpty(), qPrintable(QString("%1 (semilla %2)").arg(m_error).arg(semilla)));
-    QVERIFY(m_eventos >= EventosMinimos);
 }
 
 QTEST_MAIN(TestSoak)

@@ -13,6 +13,7 @@ private slots:
     void elegir();
     void textos_data();
     void textos();
+    void bajoYMedioDistintos();
 };
 
 void TestVeredicto::elegir_data()
@@ -62,7 +63,11 @@ void TestVeredicto::textos()
     QVERIFY(comprobar::Decodificar(texto).startsWith(prefijo));
     QVERIFY2(comprobar::LongitudCercana(comprobar::Caracteres(texto), longitud),
         qPrintable(QString::number(comprobar::Caracteres(texto))));
-    // Bajo and Medio share their prefix: only the whole texts tell them apart.
+}
+
+// Bajo and Medio share their prefix: only the whole texts tell them apart.
+void TestVeredicto::bajoYMedioDistintos()
+{
     QVERIFY(TextoVeredicto(Veredicto::SuspensoBajo) != TextoVeredicto(Veredicto::SuspensoMedio));
 }
 
