@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -40,8 +41,8 @@ ClaseWin32 DeClase(const diseno::Control& control, const diseno::Control* anteri
     throw std::invalid_argument("clase de control desconocida");
 }
 
-} // namespace
-
+// The window's controls in the order they are created, which is the order Tab follows on
+// Windows: by tab index, the controls that have none last.
 std::vector<const diseno::Control*> OrdenDeCreacion(const diseno::Ventana& ventana)
 {
     std::vector<const diseno::Control*> orden;
@@ -54,6 +55,8 @@ std::vector<const diseno::Control*> OrdenDeCreacion(const diseno::Ventana& venta
     });
     return orden;
 }
+
+} // namespace
 
 void RegistrarClase(const diseno::Ventana& ventana, WNDPROC procedimiento)
 {

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <string_view>
-#include <vector>
 
 // A window of the design built with the Win32 API's own controls. Every control is a direct child
 // of the window (a Windows group box holds nothing), at its place in the client area.
@@ -17,17 +16,14 @@ constexpr int IdDe(const diseno::Ventana& ventana, std::string_view nombre)
     return diseno::Buscar(ventana, nombre).id;
 }
 
-// The window's controls in the order they are created, which is the order Tab follows on
-// Windows: by tab index, the controls that have none last.
-std::vector<const diseno::Control*> OrdenDeCreacion(const diseno::Ventana& ventana);
-
 // Registers the window class named after the design, painted in the design's background.
 void RegistrarClase(const diseno::Ventana& ventana, WNDPROC procedimiento);
 
 // Places the window so that its client area has the design's place and size.
 void PonerCliente(HWND ventana, const diseno::Rect& cliente);
 
-// Creates the design's controls in `ventana`: class and styles by their kind, place, text, font,
+// Creates the design's controls in `ventana`, in the order Tab follows on Windows (by tab index,
+// the controls that have none last): class and styles by their kind, place, text, font,
 // selection, picture. The fonts and the picture are kept in `objetos`.
 void CrearControles(HWND ventana, const diseno::Ventana& diseno, ObjetosGdi& objetos);
 
