@@ -17,9 +17,9 @@ PACKAGES := \
 	xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon \
 	git lintian man-db \
 	orca python3-pyatspi python3-gi gir1.2-atspi-2.0 at-spi2-core gsettings-desktop-schemas \
-	g++-mingw-w64-x86-64-posix wine wine64
-# What `make windows` needs besides: the 32-bit cross compiler for the release, zip.
-WINDOWS_PACKAGES := g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 zip
+	g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64
+# What `make windows` needs: CMake, Python for the designs, the cross compilers for both builds, zip.
+WINDOWS_PACKAGES := cmake make python3 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686 zip
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
@@ -66,18 +66,25 @@ bench: build
 		-- $(BUILD_DIR)/bench/ventana_vacia -- $(BUILD_DIR)/bench/ventana_etiqueta \
 		-- $(BUILD_DIR)/bench/ventana_etiqueta --maquetar
 
-# The program for Windows, cross-built from the same engine: dist/windows/ridevavezuruvov.exe for
-# 32-bit Windows (the release; x86_64/ holds the 64-bit build that the tests run under Wine), and
-# a zip with the executable and the licence.
+# The program for Windows, cross-built from the same sources as the tests build it: the stripped
+# x86-64 build is the release, dist/windows/ridevavezuruvov.exe, zipped with the licence; i686/
+# beside it holds the stripped build for old 32-bit Windows. Nothing for a debugger ships (no
+# symbols, no debugging sections); build-windows-*/windows/con_simbolos/ keeps each build with them.
 windows: deps-windows
-	for arq in i686 x86_64; do \
+	rm -rf dist/windows && mkdir -p dist/windows/i686
+	for destino in x86_64:dist/windows i686:dist/windows/i686; do \
+		arq=$${destino%%:*}; \
 		cmake -S . -B build-windows-$$arq -DCMAKE_TOOLCHAIN_FILE=windows/mingw-w64.cmake -DZUMBA_ARQ=$$arq \
 			-DCMAKE_BUILD_TYPE=Release && \
-		cmake --build build-windows-$$arq -j $(JOBS) --target ridevavezuruvov || exit 1; \
+		cmake --build build-windows-$$arq -j $(JOBS) --target ridevavezuruvov && \
+		cp build-windows-$$arq/windows/ridevavezuruvov.exe $${destino#*:}/ || exit 1; \
 	done
-	rm -rf dist/windows && mkdir -p dist/windows/x86_64
-	cp build-windows-i686/windows/ridevavezuruvov.exe dist/windows/
-	cp build-windows-x86_64/windows/ridevavezuruvov.exe dist/windows/x86_64/
+	for exe in dist/windows/ridevavezuruvov.exe dist/windows/i686/ridevavezuruvov.exe; do \
+		if x86_64-w64-mingw32-objdump -h $$exe | grep -q '\.debug' || \
+			! x86_64-w64-mingw32-nm $$exe 2>&1 | grep -q 'no symbols'; then \
+			echo "$$exe: lleva símbolos o secciones de depuración"; exit 1; \
+		fi; \
+	done
 	cd dist/windows && cp ../../LICENSE LICENSE.txt && zip -X -q ridevavezuruvov-1.00-windows.zip ridevavezuruvov.exe LICENSE.txt && rm LICENSE.txt
 
 clean:

@@ -1,160 +1,45 @@
+#include "diseno_ventanas.h"
+#include "ejecutable_windows.h"
+
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <algorithm>
 #include <optional>
 
 // The Windows executable's identity: the resource script compiled with a real resource compiler,
-// and its version record and icon group read back byte by byte.
+// and its version record and icon group read back byte by byte; then the executables that
+// `make windows` ships, read from their files: for x86-64 (the release) and for i686 (the extra
+// for old 32-bit Windows, which no test can run here).
 namespace {
 
-struct Recurso {
-    quint16 tipo = 0;
-    quint16 nombre = 0;
-    quint16 idioma = 0;
-    QByteArray datos;
-};
-
-// Little-endian fields, read byte by byte.
-quint16 U16(const QByteArray& d, qsizetype p)
+QString Q(std::string_view texto)
 {
-    return quint16(quint8(d.at(p)) | quint8(d.at(p + 1)) << 8);
+    return QString::fromUtf8(texto.data(), qsizetype(texto.size()));
 }
 
-quint32 U32(const QByteArray& d, qsizetype p)
+std::optional<Recurso> Buscar(const QList<Recurso>& recursos, quint16 tipo, quint16 nombre)
 {
-    return U16(d, p) | quint32(U16(d, p + 2)) << 16;
+    for (const Recurso& r : recursos)
+        if (r.tipo == tipo && r.nombreTexto.isEmpty() && r.nombre == nombre)
+            return r;
+    return std::nullopt;
 }
 
-qsizetype Alinear4(qsizetype p)
+std::optional<Recurso> Buscar(const QList<Recurso>& recursos, quint16 tipo, std::string_view nombre)
 {
-    return (p + 3) & ~qsizetype(3);
+    for (const Recurso& r : recursos)
+        if (r.tipo == tipo && r.nombreTexto == Q(nombre).toUpper())
+            return r;
+    return std::nullopt;
 }
 
-// A NUL-terminated UTF-16 string at p; returns the position after the terminator.
-qsizetype LeerCadena(const QByteArray& d, qsizetype p, QString* cadena)
+QByteArray Leer(const QString& ruta)
 {
-    QString s;
-    while (p + 1 < d.size() && U16(d, p) != 0) {
-        s.append(QChar(U16(d, p)));
-        p += 2;
-    }
-    if (cadena)
-        *cadena = s;
-    return p + 2;
-}
-
-// The entries of a 32-bit .res file; resources named by number only, as this program's are.
-QList<Recurso> LeerRes(const QByteArray& d)
-{
-    QList<Recurso> recursos;
-    qsizetype p = 0;
-    while (p + 32 <= d.size()) {
-        const quint32 tamanoDatos = U32(d, p);
-        const quint32 tamanoCabecera = U32(d, p + 4);
-        Recurso r;
-        if (U16(d, p + 8) == 0xFFFF)
-            r.tipo = U16(d, p + 10);
-        if (U16(d, p + 12) == 0xFFFF)
-            r.nombre = U16(d, p + 14);
-        r.idioma = U16(d, p + tamanoCabecera - 10);
-        r.datos = d.mid(p + tamanoCabecera, tamanoDatos);
-        if (tamanoDatos > 0)
-            recursos.append(r);
-        p = Alinear4(p + tamanoCabecera + tamanoDatos);
-    }
-    return recursos;
-}
-
-// One node of a version record: length, value length, type, key, value, children.
-struct Nodo {
-    QString clave;
-    quint16 tipo = 0;
-    QByteArray valor;
-    QList<Nodo> hijos;
-};
-
-Nodo LeerNodo(const QByteArray& d, qsizetype p)
-{
-    Nodo n;
-    const qsizetype fin = p + U16(d, p);
-    const quint16 largoValor = U16(d, p + 2);
-    n.tipo = U16(d, p + 4);
-    qsizetype q = Alinear4(LeerCadena(d, p + 6, &n.clave));
-    // For text the value length counts UTF-16 units, for binary data bytes.
-    const qsizetype bytesValor = n.tipo == 1 ? 2 * largoValor : largoValor;
-    n.valor = d.mid(q, bytesValor);
-    q = Alinear4(q + bytesValor);
-    while (q < fin) {
-        const quint16 largoHijo = U16(d, q);
-        if (largoHijo == 0)
-            break;
-        n.hijos.append(LeerNodo(d, q));
-        q = Alinear4(q + largoHijo);
-    }
-    return n;
-}
-
-// A Windows executable (PE32 or PE32+): its subsystem and the resources of its .rsrc section,
-// named by number, one language each.
-QList<Recurso> LeerPE(const QByteArray& d, quint16* subsistema)
-{
-    QList<Recurso> recursos;
-    if (d.size() < 0x40 || U16(d, 0) != 0x5A4D)
-        return recursos;
-    const qsizetype pe = U32(d, 0x3C);
-    if (pe + 24 > d.size() || U32(d, pe) != 0x00004550)
-        return recursos;
-    const quint16 secciones = U16(d, pe + 6);
-    const quint16 tamanoOpcional = U16(d, pe + 20);
-    const qsizetype opcional = pe + 24;
-    const bool pe32mas = U16(d, opcional) == 0x20B;
-    *subsistema = U16(d, opcional + 68);
-    const qsizetype directorios = opcional + (pe32mas ? 112 : 96);
-    const quint32 rvaRecursos = U32(d, directorios + 2 * 8);
-    // Where an address of the image lies in the file.
-    auto enArchivo = [&](quint32 rva) -> qsizetype {
-        const qsizetype tabla = opcional + tamanoOpcional;
-        for (int i = 0; i < secciones; ++i) {
-            const qsizetype s = tabla + 40 * i;
-            const quint32 inicio = U32(d, s + 12), tamano = std::max(U32(d, s + 8), U32(d, s + 16));
-            if (rva >= inicio && rva < inicio + tamano)
-                return U32(d, s + 20) + (rva - inicio);
-        }
-        return -1;
-    };
-    const qsizetype raiz = enArchivo(rvaRecursos);
-    if (raiz < 0)
-        return recursos;
-    // type -> name -> language -> data; each directory's entries follow its 16-byte header.
-    auto entradas = [&](qsizetype dir) {
-        QList<QPair<quint32, quint32>> lista;
-        const int n = U16(d, dir + 12) + U16(d, dir + 14);
-        for (int i = 0; i < n; ++i)
-            lista.append({U32(d, dir + 16 + 8 * i), U32(d, dir + 20 + 8 * i)});
-        return lista;
-    };
-    for (const auto& [tipo, aNombres] : entradas(raiz))
-        for (const auto& [nombre, aIdiomas] : entradas(raiz + (aNombres & 0x7FFFFFFF)))
-            for (const auto& [idioma, aDatos] : entradas(raiz + (aIdiomas & 0x7FFFFFFF))) {
-                const qsizetype datos = raiz + aDatos;
-                Recurso r;
-                r.tipo = quint16(tipo);
-                r.nombre = quint16(nombre);
-                r.idioma = quint16(idioma);
-                r.datos = d.mid(enArchivo(U32(d, datos)), U32(d, datos + 4));
-                recursos.append(r);
-            }
-    return recursos;
-}
-
-QString Texto(const Nodo& n)
-{
-    QString s;
-    LeerCadena(n.valor, 0, &s);
-    return s;
+    QFile archivo(ruta);
+    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
 }
 
 } // namespace
@@ -166,16 +51,11 @@ private slots:
     void initTestCase();
     void registroDeVersion();
     void grupoDeIconos();
+    void ejecutableWindows_data();
     void ejecutableWindows();
 
 private:
-    std::optional<Recurso> Buscar(quint16 tipo, quint16 nombre) const
-    {
-        for (const Recurso& r : m_recursos)
-            if (r.tipo == tipo && r.nombre == nombre)
-                return r;
-        return std::nullopt;
-    }
+    std::optional<Recurso> Buscar(quint16 tipo, quint16 nombre) const { return ::Buscar(m_recursos, tipo, nombre); }
 
     QList<Recurso> m_recursos;
 };
@@ -292,40 +172,68 @@ void TestRecursoWindows::grupoDeIconos()
     }
 }
 
-// The Windows executable itself: a GUI program that carries exactly this version record and icon
-// group, plus the main window's own icon and its picture.
+// Each shipped executable: the machine it is for, a GUI program, stripped (no symbol table, no
+// debugging sections), importing only what every Windows has, carrying exactly this version record
+// and icon group plus the files that the windows' designs name.
+void TestRecursoWindows::ejecutableWindows_data()
+{
+    QTest::addColumn<QString>("ruta");
+    QTest::addColumn<int>("maquina");
+    QTest::addColumn<int>("formato");
+#if defined(PROGRAMA_WINDOWS_X86_64) && defined(PROGRAMA_WINDOWS_I686)
+    QTest::newRow("x86_64") << QStringLiteral(PROGRAMA_WINDOWS_X86_64) << 0x8664 << 0x20B;
+    QTest::newRow("i686") << QStringLiteral(PROGRAMA_WINDOWS_I686) << 0x14C << 0x10B;
+#endif
+}
+
 void TestRecursoWindows::ejecutableWindows()
 {
-#ifndef PROGRAMA_WINDOWS
-    QSKIP("the Windows program is cross-built in the plain build only");
-#else
-    QFile archivo(QStringLiteral(PROGRAMA_WINDOWS));
-    QVERIFY2(archivo.open(QIODevice::ReadOnly), qPrintable(archivo.fileName()));
-    quint16 subsistema = 0;
-    const QList<Recurso> recursos = LeerPE(archivo.readAll(), &subsistema);
-    QCOMPARE(subsistema, quint16(2)); // IMAGE_SUBSYSTEM_WINDOWS_GUI
+#if !defined(PROGRAMA_WINDOWS_X86_64) || !defined(PROGRAMA_WINDOWS_I686)
+    QSKIP("the Windows programs are cross-built in the plain build only");
+#endif
+    QFETCH(QString, ruta);
+    QFETCH(int, maquina);
+    QFETCH(int, formato);
+    const Ejecutable exe = LeerEjecutable(Leer(ruta));
+    QVERIFY2(exe.valido, qPrintable(ruta));
+    QCOMPARE(exe.maquina, quint16(maquina));
+    QCOMPARE(exe.formato, quint16(formato));
+    QCOMPARE(exe.subsistema, quint16(2)); // IMAGE_SUBSYSTEM_WINDOWS_GUI
 
-    auto buscar = [&](quint16 tipo, quint16 nombre) -> std::optional<Recurso> {
-        for (const Recurso& r : recursos)
-            if (r.tipo == tipo && r.nombre == nombre)
-                return r;
-        return std::nullopt;
-    };
+    // Stripped: no symbols (a string table may stay, for section names longer than eight
+    // characters) and no debugging sections.
+    QCOMPARE(exe.simbolos, 0u);
+    QVERIFY(exe.secciones.contains(".text"));
+    for (const QString& seccion : exe.secciones)
+        QVERIFY2(!seccion.startsWith(".debug") && !seccion.startsWith('/'), qPrintable(seccion));
+
+    // No DLL of the compiler's (libstdc++, libgcc, winpthread): only Windows' own.
+    const QStringList deWindows{"kernel32.dll", "user32.dll", "gdi32.dll", "advapi32.dll", "shell32.dll",
+        "comctl32.dll", "comdlg32.dll", "ole32.dll", "oleaut32.dll", "msvcrt.dll"};
+    QVERIFY(!exe.importaciones.isEmpty());
+    for (const QString& dll : exe.importaciones)
+        QVERIFY2(deWindows.contains(dll.toLower()), qPrintable(dll));
+
     for (const Recurso& esperado : std::as_const(m_recursos)) {
-        const auto visto = buscar(esperado.tipo, esperado.nombre);
+        const auto visto = ::Buscar(exe.recursos, esperado.tipo, esperado.nombre);
         QVERIFY2(visto, qPrintable(QString("falta el recurso %1/%2").arg(esperado.tipo).arg(esperado.nombre)));
         QCOMPARE(visto->idioma, esperado.idioma);
         QCOMPARE(visto->datos, esperado.datos);
     }
-    // Besides the identity: one more icon image and its group (the window's 16x16 icon), the picture.
-    QCOMPARE(recursos.size(), m_recursos.size() + 3);
-    QVERIFY(buscar(14, 2));
-    QFile imagen(QStringLiteral(IMAGEN));
-    QVERIFY(imagen.open(QIODevice::ReadOnly));
-    const auto picture = buscar(10, 3);
+    // Besides the identity, the files that the designs name, by the names of the window and the
+    // control that show them: the window's icon (a group and its one image), the picture.
+    const QDir disenos(QStringLiteral(CARPETA_DISENOS));
+    const auto icono = ::Buscar(exe.recursos, 14, diseno::Principal.nombre);
+    QVERIFY(icono);
+    const QByteArray ico = Leer(disenos.filePath(Q(diseno::Principal.icono)));
+    const quint16 imagenesIcono = U16(ico, 4);
+    QVERIFY(imagenesIcono > 0);
+    QCOMPARE(U16(icono->datos, 4), imagenesIcono);
+    const diseno::Control& imagen = diseno::Buscar(diseno::Principal, "Imagen");
+    const auto picture = ::Buscar(exe.recursos, 10, imagen.nombre);
     QVERIFY(picture);
-    QCOMPARE(picture->datos, imagen.readAll());
-#endif
+    QCOMPARE(picture->datos, Leer(disenos.filePath(Q(imagen.imagen))));
+    QCOMPARE(exe.recursos.size(), m_recursos.size() + 2 + imagenesIcono);
 }
 
 QTEST_GUILESS_MAIN(TestRecursoWindows)

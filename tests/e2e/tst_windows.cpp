@@ -1,11 +1,14 @@
+#include "diseno_ventanas.h"
 #include "escritorio_x.h"
 
 #include <QtTest>
 
 // The Windows program under Wine, on the test's own X server with a window manager and a Wine
 // prefix made afresh: a test program of ours, also a Windows program, drives the real windows
-// from outside (conductor.exe) through whole runs that end in each band of the rating, while this
-// side checks what X sees of the main window and the program's end.
+// from outside (conductor.exe, tests/windows/) and checks them against their designs and the
+// engine: whole runs that end in each band of the rating, the rating dialog closed in each way,
+// an error in the last press, the keyboard on the first questions. This side checks what X sees
+// of the main window and the program's end. ZUMBA_PROGRAMA_WINDOWS runs another build instead.
 class TestWindows : public QObject {
     Q_OBJECT
 
@@ -55,44 +58,64 @@ void TestWindows::cleanup()
 void TestWindows::testCompleto_data()
 {
     QTest::addColumn<QString>("estrategia");
+    QTest::addColumn<QString>("final");
     QTest::addColumn<int>("total");
-    QTest::newRow("siempre la primera: suspenso medio") << "1" << 88;
-    QTest::newRow("siempre la segunda: suspenso bajo") << "2" << 71;
-    QTest::newRow("la de más puntos: suspenso claro") << "max" << 114;
+    QTest::newRow("siempre la primera: suspenso medio, Aceptar") << "1"
+                                                                 << "aceptar" << 88;
+    QTest::newRow("siempre la segunda: suspenso bajo, Enter") << "2"
+                                                              << "intro" << 71;
+    QTest::newRow("la de más puntos: suspenso claro, botón de cerrar") << "max"
+                                                                       << "cerrar" << 114;
+    QTest::newRow("un control cerrado desde fuera: error en la última pulsación") << "1"
+                                                                                  << "error" << 88;
+    // Alt+E, then the third answer scored twice, by Enter and by Space on the button: 2 + 1.
+    QTest::newRow("el teclado en las primeras preguntas") << "1"
+                                                          << "teclado" << 3;
 }
 
 void TestWindows::testCompleto()
 {
     QFETCH(QString, estrategia);
+    QFETCH(QString, final);
     QFETCH(int, total);
-    m_programa = m_escritorio.Lanzar("wine", {QStringLiteral(PROGRAMA_WINDOWS), "--opciones", "ignoradas"}, Vino());
+    const QString programa = qEnvironmentVariable("ZUMBA_PROGRAMA_WINDOWS", QStringLiteral(PROGRAMA_WINDOWS));
+    m_programa = m_escritorio.Lanzar("wine", {programa, "--opciones", "ignoradas"}, Vino());
     QVERIFY(m_programa);
-    const QString ventana = m_escritorio.EsperarVentana("^Test POfesion", 30000);
+    const diseno::Ventana& diseno = diseno::Principal;
+    const QString titulo = QString::fromUtf8(diseno.titulo.data(), qsizetype(diseno.titulo.size()));
+    // The whole title, for xdotool's extended regular expressions.
+    QString patron = "^";
+    for (const QChar c : titulo)
+        patron += (QStringLiteral(".[]()*+?{}|^$\\").contains(c) ? "\\" : "") + QString(c);
+    patron += "$";
+    const QString ventana = m_escritorio.EsperarVentana(patron, 30000);
     QVERIFY(!ventana.isEmpty());
-    QCOMPARE(m_escritorio.Propiedad(ventana, "_NET_WM_NAME"),
-        QString("_NET_WM_NAME(UTF8_STRING) = \"Test POfesioná de zumbalandia.es Nº1\""));
+    QCOMPARE(
+        m_escritorio.Propiedad(ventana, "_NET_WM_NAME"), QString("_NET_WM_NAME(UTF8_STRING) = \"%1\"").arg(titulo));
     // Wine draws a tool window's frame itself, so the X window is the whole Windows window: the
     // design's client area inside it, framed by a border and a narrow title bar. The test program
     // checks the client area exactly, from the Windows side.
+    const QRect cliente(diseno.cliente.x, diseno.cliente.y, diseno.cliente.ancho, diseno.cliente.alto);
     const QRect ventanaX = m_escritorio.GeometriaCliente(ventana);
-    QVERIFY2(
-        ventanaX.contains(QRect(222, 169, 591, 394)) && ventanaX.width() - 591 <= 16 && ventanaX.height() - 394 <= 40,
+    QVERIFY2(ventanaX.contains(cliente) && ventanaX.width() - cliente.width() <= 16
+            && ventanaX.height() - cliente.height() <= 40,
         qPrintable(
             QString("%1,%2 %3x%4").arg(ventanaX.x()).arg(ventanaX.y()).arg(ventanaX.width()).arg(ventanaX.height())));
 
-    QProcess* conductor = m_escritorio.Lanzar("wine", {QStringLiteral(CONDUCTOR), estrategia}, Vino());
+    QProcess* conductor = m_escritorio.Lanzar("wine", {QStringLiteral(CONDUCTOR), estrategia, final}, Vino());
     QVERIFY(conductor);
     QVERIFY(conductor->waitForFinished(120000));
-    const QByteArray informe = conductor->readAllStandardOutput();
+    // Wine writes a console program's line ends as CR LF.
+    const QByteArray informe = conductor->readAllStandardOutput().replace('\r', "");
     QVERIFY2(conductor->exitCode() == 0, informe.constData());
     QCOMPARE(informe.trimmed(), QByteArray("total ") + QByteArray::number(total));
 
-    // "Salir" ended the program, with status 0 and nothing written.
+    // "Salir" or the close box ended the program, with status 0 and nothing written.
     QVERIFY(m_programa->waitForFinished(30000));
     QCOMPARE(m_programa->exitCode(), 0);
     QCOMPARE(m_programa->readAllStandardOutput(), QByteArray());
     QCOMPARE(m_programa->readAllStandardError(), QByteArray());
-    QVERIFY(!m_escritorio.HayVentana("^Test POfesion"));
+    QVERIFY(!m_escritorio.HayVentana(patron));
 }
 
 QTEST_GUILESS_MAIN(TestWindows)

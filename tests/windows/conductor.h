@@ -1,0 +1,35 @@
+#pragma once
+
+#include "diseno.h"
+#include "modelo.h"
+#include "sesion.h"
+
+#include <windows.h>
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+// What the program's windows show, against their designs (pantalla.cpp).
+
+// The design's control in the program's window.
+HWND Hijo(HWND ventana, const diseno::Ventana& diseno, std::string_view nombre);
+HWND Hijo(HWND ventana, ControlTest control);
+
+// The window's place, and its controls' kinds, styles and places.
+void ComprobarDiseno(HWND ventana, const diseno::Ventana& diseno);
+// No task-bar button, not above every other program's windows.
+void ComprobarBarraYOrden(HWND ventana, const std::string& que);
+// Waits until the window shows what the model says; a difference that stays ends the run.
+void Coinciden(HWND ventana, const Modelo& modelo, const std::string& cuando);
+
+// The parts of a run (escenas.cpp).
+
+// Keys on the first questions, then the close box.
+void Teclado(HWND principal, Modelo& modelo, SesionTest& sesion);
+// The rating dialog, closed as `final` says: aceptar, intro or cerrar.
+void Valoracion(HWND principal, const Modelo& modelo, const std::string& final);
+// The message of the error that ended a press, closed by Enter.
+void MensajeDeError(HWND principal, std::exception_ptr error);
+// The keyboard back on "Salir" after a modal window, and Space there ends the program.
+void EspacioEnSalir(HWND principal, const std::string& tras);

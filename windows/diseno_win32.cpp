@@ -1,0 +1,145 @@
+#include "diseno_win32.h"
+
+#include "imagen_win32.h"
+#include "texto_win32.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+struct ClaseWin32 {
+    const wchar_t* clase;
+    DWORD estilo;
+};
+
+// An option starts a new exclusive group, and is its one Tab stop, unless the control created
+// just before it is an option of the same frame.
+ClaseWin32 DeClase(const diseno::Control& control, const diseno::Control* anterior)
+{
+    switch (control.clase) {
+    case diseno::Clase::Marco:
+        return {L"BUTTON", BS_GROUPBOX | WS_GROUP};
+    case diseno::Clase::Contenedor:
+        return {L"STATIC", SS_LEFT | WS_GROUP};
+    case diseno::Clase::Etiqueta:
+        return {L"STATIC", SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL | WS_GROUP};
+    case diseno::Clase::Opcion: {
+        const bool sigueGrupo
+            = anterior && anterior->clase == diseno::Clase::Opcion && anterior->contenedor == control.contenedor;
+        const DWORD grupo = sigueGrupo ? 0 : WS_GROUP | WS_TABSTOP;
+        return {L"BUTTON", BS_AUTORADIOBUTTON | BS_MULTILINE | grupo};
+    }
+    case diseno::Clase::Boton: {
+        const DWORD tipo = control.predeterminado ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        return {L"BUTTON", tipo | WS_TABSTOP | WS_GROUP};
+    }
+    case diseno::Clase::Imagen:
+        return {L"STATIC", SS_BITMAP | WS_GROUP};
+    }
+    throw std::invalid_argument("clase de control desconocida");
+}
+
+// The window's controls in the order they are created, which is the order Tab follows on
+// Windows: by tab index, the controls that have none last.
+std::vector<const diseno::Control*> OrdenDeCreacion(const diseno::Ventana& ventana)
+{
+    std::vector<const diseno::Control*> orden;
+    for (const diseno::Control& control : ventana.controles)
+        orden.push_back(&control);
+    std::stable_sort(orden.begin(), orden.end(), [](const diseno::Control* a, const diseno::Control* b) {
+        if (a->indiceTab < 0 || b->indiceTab < 0)
+            return b->indiceTab < 0 && a->indiceTab >= 0;
+        return a->indiceTab < b->indiceTab;
+    });
+    return orden;
+}
+
+} // namespace
+
+void RegistrarClase(const diseno::Ventana& ventana, WNDPROC procedimiento)
+{
+    const std::wstring nombre = Ancho(ventana.nombre);
+    WNDCLASSEXW clase{};
+    clase.cbSize = sizeof clase;
+    clase.lpfnWndProc = procedimiento;
+    clase.hInstance = GetModuleHandleW(nullptr);
+    clase.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    // The class owns its brush: Windows deletes it with the class.
+    clase.hbrBackground = ventana.fondo.tipo == diseno::TipoColor::Estandar ? GetSysColorBrush(COLOR_BTNFACE)
+                                                                            : CreateSolidBrush(Rgb(ventana.fondo));
+    clase.lpszClassName = nombre.c_str();
+    if (!RegisterClassExW(&clase))
+        throw std::runtime_error("no se pudo registrar la clase de ventana");
+}
+
+void PonerCliente(HWND ventana, const diseno::Rect& cliente)
+{
+    RECT r{cliente.x, cliente.y, cliente.x + cliente.ancho, cliente.y + cliente.alto};
+    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(ventana, GWL_STYLE)), FALSE,
+        static_cast<DWORD>(GetWindowLongPtrW(ventana, GWL_EXSTYLE)));
+    SetWindowPos(ventana, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CrearControles(HWND ventana, const diseno::Ventana& diseno, ObjetosGdi& objetos)
+{
+    const diseno::Control* anterior = nullptr;
+    for (const diseno::Control* control : OrdenDeCreacion(diseno)) {
+        const auto [clase, estilo] = DeClase(*control, anterior);
+        anterior = control;
+        const diseno::Rect& r = control->enVentana;
+        // A container groups the frames it holds and draws nothing: it takes no room, so that
+        // it cannot paint over them.
+        const bool sinLugar = control->clase == diseno::Clase::Contenedor;
+        const std::wstring texto = Ancho(control->texto);
+        HWND hijo = CreateWindowExW(0, clase, control->clase == diseno::Clase::Imagen ? nullptr : texto.c_str(),
+            WS_CHILD | WS_VISIBLE | estilo, r.x, r.y, sinLugar ? 0 : r.ancho, sinLugar ? 0 : r.alto, ventana,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)), GetModuleHandleW(nullptr), nullptr);
+        if (!hijo)
+            throw std::runtime_error("no se pudo crear un control");
+        SendMessageW(hijo, WM_SETFONT, reinterpret_cast<WPARAM>(objetos.Fuente(control->fuente)), FALSE);
+        if (control->marcada)
+            SendMessageW(hijo, BM_SETCHECK, BST_CHECKED, 0);
+        if (control->clase == diseno::Clase::Imagen) {
+            const HBITMAP mapa = objetos.Guardar(CargarImagen(Ancho(control->nombre)));
+            SendMessageW(hijo, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(mapa));
+            // The picture is exactly as large as its control; the place stays the design's.
+            SetWindowPos(hijo, nullptr, r.x, r.y, r.ancho, r.alto, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+}
+
+void EnfocarPrimero(HWND ventana)
+{
+    if (HWND primero = GetNextDlgTabItem(ventana, nullptr, FALSE))
+        SetFocus(primero);
+}
+
+LRESULT Colorear(HWND ventana, UINT mensaje, WPARAM w, LPARAM l, const diseno::Ventana& diseno, ObjetosGdi& objetos)
+{
+    const LRESULT estandar = DefWindowProcW(ventana, mensaje, w, l);
+    const int id = GetDlgCtrlID(reinterpret_cast<HWND>(l));
+    const auto control = std::find_if(
+        diseno.controles.begin(), diseno.controles.end(), [id](const diseno::Control& c) { return c.id == id; });
+    if (control == diseno.controles.end())
+        return estandar;
+    auto dc = reinterpret_cast<HDC>(w);
+    if (control->colorTexto.tipo != diseno::TipoColor::Estandar)
+        SetTextColor(dc, Rgb(control->colorTexto));
+    if (control->fondo.tipo == diseno::TipoColor::Estandar)
+        return estandar;
+    HBRUSH fondo = objetos.Pincel(Rgb(control->fondo));
+    if (!fondo)
+        return estandar;
+    SetBkColor(dc, Rgb(control->fondo));
+    return reinterpret_cast<LRESULT>(fondo);
+}
+
+LRESULT BotonPredeterminado(const diseno::Ventana& diseno)
+{
+    for (const diseno::Control& control : diseno.controles)
+        if (control.predeterminado)
+            return MAKELRESULT(control.id, DC_HASDEFID);
+    return 0;
+}

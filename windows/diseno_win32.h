@@ -1,0 +1,37 @@
+#pragma once
+
+#include "diseno.h"
+#include "objetos_gdi.h"
+
+#include <windows.h>
+
+#include <string_view>
+
+// A window of the design built with the Win32 API's own controls. Every control is a direct child
+// of the window (a Windows group box holds nothing), at its place in the client area.
+
+// The control's number in its window.
+constexpr int IdDe(const diseno::Ventana& ventana, std::string_view nombre)
+{
+    return diseno::Buscar(ventana, nombre).id;
+}
+
+// Registers the window class named after the design, painted in the design's background.
+void RegistrarClase(const diseno::Ventana& ventana, WNDPROC procedimiento);
+
+// Places the window so that its client area has the design's place and size.
+void PonerCliente(HWND ventana, const diseno::Rect& cliente);
+
+// Creates the design's controls in `ventana`, in the order Tab follows on Windows (by tab index,
+// the controls that have none last): class and styles by their kind, place, text, font,
+// selection, picture. The fonts and the picture are kept in `objetos`.
+void CrearControles(HWND ventana, const diseno::Ventana& diseno, ObjetosGdi& objetos);
+
+// The keyboard focus's first stop: the control that Tab reaches first.
+void EnfocarPrimero(HWND ventana);
+
+// The window procedure's answers that come from the design:
+// WM_CTLCOLORSTATIC and WM_CTLCOLORBTN: the control's colours, the standard ones where it has none;
+LRESULT Colorear(HWND ventana, UINT mensaje, WPARAM w, LPARAM l, const diseno::Ventana& diseno, ObjetosGdi& objetos);
+// DM_GETDEFID: the design's default button, the one Enter presses wherever the focus is, if any.
+LRESULT BotonPredeterminado(const diseno::Ventana& diseno);

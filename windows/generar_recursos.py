@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""Writes the resource lines of the files that the windows' designs name: each window's own icon
+and each picture, named after the window or the control (the name the program looks them up by).
+
+Usage: generar_recursos.py SALIDA.rc DISENO.ui...
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ventanas"))
+
+import diseno_ui  # noqa: E402
+
+
+def ruta(archivo: str) -> str:
+    """A resource script's string: forward slashes, quotes doubled."""
+    return '"' + archivo.replace("\\", "/").replace('"', '""') + '"'
+
+
+def main() -> int:
+    salida, disenos = sys.argv[1], sys.argv[2:]
+    lineas = []
+    for diseno in disenos:
+        ventana = diseno_ui.leer(diseno)
+        # Resource names are kept in capitals; Windows looks a name up in capitals too.
+        if ventana.icono:
+            lineas.append(f"{ventana.nombre.upper()} ICON {ruta(ventana.icono)}")
+        for control in ventana.controles:
+            if control.imagen:
+                lineas.append(f"{control.nombre.upper()} RCDATA {ruta(control.imagen)}")
+    nombres = ", ".join(os.path.basename(d) for d in disenos)
+    texto = (
+        f"// Generated at build time from {nombres} by generar_recursos.py: change the designs, not this.\n"
+        + "\n".join(lineas)
+        + "\n"
+    )
+    # Rewritten only when it changes, so that an unchanged design rebuilds nothing.
+    if not os.path.exists(salida) or open(salida, encoding="utf-8").read() != texto:
+        with open(salida, "w", encoding="utf-8") as archivo:
+            archivo.write(texto)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
