@@ -1,9 +1,11 @@
 // The second yardstick for the start-up benchmark: the least that a window showing text costs.
-// One wrapped label in "Comic Sans MS" 9 pt, as large as the program's main window.
+// One wrapped label in the question label's family and size, as large as the program's main window.
 //
 // Qt lays a label's text out only when it paints it, so this window is mapped before it has
 // touched a font. With --maquetar it asks for the label's size first, as a window whose size or
 // layout depends on its text must, and so loads the font database before it is mapped.
+#include "diseno_ventanas.h"
+
 #include <QApplication>
 #include <QLabel>
 
@@ -14,12 +16,13 @@ int main(int argc, char* argv[])
                                   "partido en varias líneas, y nada más."));
     ventana.setWindowTitle(QStringLiteral("Ventana con etiqueta"));
     ventana.setWordWrap(true);
-    QFont fuente(QStringLiteral("Comic Sans MS"));
-    fuente.setPointSizeF(9);
+    const diseno::Fuente& diseno = diseno::Buscar(diseno::Principal, "Etiqueta").fuente;
+    QFont fuente(QString::fromUtf8(diseno.familia.data(), static_cast<qsizetype>(diseno.familia.size())));
+    fuente.setPointSizeF(diseno.puntos);
     ventana.setFont(fuente);
     if (QCoreApplication::arguments().contains(QStringLiteral("--maquetar")))
         (void)ventana.sizeHint();
-    ventana.resize(591, 394);
+    ventana.resize(diseno::Principal.cliente.ancho, diseno::Principal.cliente.alto);
     ventana.show();
     return QApplication::exec();
 }

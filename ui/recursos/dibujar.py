@@ -2,14 +2,20 @@
 """Draws the main window's picture (imagen.gif) and its window icon (principal.ico).
 
 Both are small traffic lights drawn pixel by pixel, written with nothing but the standard
-library so that the files can be remade anywhere: `python3 dibujar.py` beside them.
+library (and the design's reader in ventanas/) so that the files can be remade anywhere:
+`python3 dibujar.py`.
 """
 import os
 import struct
+import sys
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(AQUI, "..", "..", "ventanas"))
+import diseno_ui  # noqa: E402
 
-AZUL_OSCURO = (0x00, 0x33, 0x66)  # the windows' background, so the picture merges with it
+# The windows' background, as their design gives it, so that the picture merges with it.
+_FONDO = diseno_ui.leer(os.path.join(AQUI, "..", "principal.ui")).fondo
+AZUL_OSCURO = (_FONDO.r, _FONDO.g, _FONDO.b)
 NEGRO = (0x10, 0x10, 0x10)
 CARCASA = (0x2A, 0x2A, 0x2E)
 BORDE = (0x55, 0x55, 0x5C)
