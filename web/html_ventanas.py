@@ -3,6 +3,7 @@ design's name as its id, so the page's script finds the control an operation nam
 
 from __future__ import annotations
 
+import os
 from html import escape
 from typing import Optional
 
@@ -56,7 +57,7 @@ def _boton(c: diseno_ui.Control, enfoque: bool) -> str:
     return f"<button{_atributos(atributos)}>{rotulo}</button>"
 
 
-def _control(c: diseno_ui.Control, hijos: str, enfoque: bool, carpeta_imagenes: str) -> str:
+def _control(c: diseno_ui.Control, hijos: str, enfoque: bool) -> str:
     if c.clase == "marco":
         leyenda = f"<legend>{escape(c.texto)}</legend>" if c.texto else ""
         return f'<fieldset id="{c.nombre}" class="marco">{leyenda}{hijos}</fieldset>'
@@ -75,8 +76,8 @@ def _control(c: diseno_ui.Control, hijos: str, enfoque: bool, carpeta_imagenes: 
     if c.clase == "boton":
         return _boton(c, enfoque)
     if c.clase == "imagen":
-        archivo = carpeta_imagenes + c.imagen.rsplit("/", 1)[1]
-        # The picture says nothing that the texts do not.
+        # The picture, copied beside the page; it says nothing that the texts do not.
+        archivo = os.path.basename(c.imagen)
         return (
             f'<img id="{c.nombre}" class="imagen" src="{escape(archivo)}" alt=""'
             f' width="{c.lugar.ancho}" height="{c.lugar.alto}">'
@@ -84,13 +85,13 @@ def _control(c: diseno_ui.Control, hijos: str, enfoque: bool, carpeta_imagenes: 
     raise ValueError(f"clase sin HTML: {c.clase}")
 
 
-def controles(ventana: diseno_ui.Ventana, carpeta_imagenes: str = "") -> str:
+def controles(ventana: diseno_ui.Ventana) -> str:
     """The controls of the window's client area, nested as the design nests them."""
     primero = _primero_en_tab(ventana)
 
     def dentro_de(contenedor: Optional[str]) -> str:
         return "".join(
-            _control(c, dentro_de(c.nombre), c.nombre == primero, carpeta_imagenes)
+            _control(c, dentro_de(c.nombre), c.nombre == primero)
             for c in ventana.controles
             if c.contenedor == contenedor
         )

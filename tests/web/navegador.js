@@ -17,6 +17,7 @@ const { leerTranscripcion } = require('./modelo');
 const [sitio, transcripcion] = process.argv.slice(2);
 
 const entorno = {
+  sitio,
   servidor: null,
   navegador: null,
   capturas: process.env.ZUMBA_CAPTURAS || null,

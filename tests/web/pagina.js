@@ -4,7 +4,8 @@
 
 const CONTROLES = ['Imagen', 'Boton', 'LbPuntuacion', 'Etiqueta', 'Option1', 'Option2', 'Option3'];
 
-// Texts and visibilities of the main window, the dialogs, the selection and the focus.
+// Texts and visibilities of the main window, the dialogs, the selection and the focus. Texts as
+// rendered (innerText): blanks that the page ran together would be missing.
 function estado(p) {
   return p.evaluate((controles) => {
     const $ = (id) => document.getElementById(id);
@@ -13,8 +14,8 @@ function estado(p) {
     const resultado = {
       cerrada: !$('Principal'),
       fin: !$('Fin').hidden && $('Fin').checkVisibility(),
-      dialogo: dialogo.open ? $('LbPuntuac').textContent : null,
-      error: error.open ? $('MensajeError-texto').textContent : null,
+      dialogo: dialogo.open ? $('LbPuntuac').innerText : null,
+      error: error.open ? $('MensajeError-texto').innerText : null,
       foco: document.activeElement ? document.activeElement.id || document.activeElement.localName : null,
     };
     if (resultado.cerrada) return resultado;
@@ -22,7 +23,7 @@ function estado(p) {
     resultado.visibles = {};
     for (const nombre of controles) {
       const control = $(nombre);
-      if (nombre !== 'Imagen') resultado.textos[nombre] = control.textContent;
+      if (nombre !== 'Imagen') resultado.textos[nombre] = control.innerText;
       resultado.visibles[nombre] = control.checkVisibility();
     }
     const marcada = ['Option1', 'Option2', 'Option3'].findIndex((o) => $(o).querySelector('input').checked);

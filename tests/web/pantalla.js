@@ -6,6 +6,9 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 
+const fs = require('node:fs');
+const path = require('node:path');
+
 const pagina = require('./pagina');
 const { leerPng } = require('./png');
 
@@ -160,6 +163,11 @@ module.exports = (entorno) => {
   });
 
   test('política de la página: nada en línea, nada de otro origen', async () => {
+    // The page's scripts put texts in as text, never as HTML, and evaluate no text as code.
+    for (const guion of ['principal.js', 'motor.js']) {
+      const fuente = fs.readFileSync(path.join(entorno.sitio, guion), 'utf8');
+      assert.doesNotMatch(fuente, /innerHTML|outerHTML|insertAdjacentHTML|document\.write|\beval\(|new Function/, guion);
+    }
     const v = await entorno.abrir();
     const intento = await v.p.evaluate(async () => {
       window.inyectado = false;

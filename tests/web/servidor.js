@@ -25,6 +25,12 @@ const SIN_COMPRIMIR = new Set(['.woff2', '.gif']);
 function servir(carpeta, extras = {}) {
   const raiz = path.resolve(carpeta);
   const peticiones = [];
+  // Each file compressed once, as a host keeps it: the server's own work stays off the timings.
+  const comprimidos = new Map();
+  const comprimir = (clave, cuerpo) => {
+    if (!comprimidos.has(clave)) comprimidos.set(clave, zlib.gzipSync(cuerpo, { level: 9 }));
+    return comprimidos.get(clave);
+  };
   const servidor = http.createServer((pedido, respuesta) => {
     const ruta = decodeURIComponent(new URL(pedido.url, 'http://x').pathname);
     const peticion = { ruta, bytes: 0 };
@@ -45,7 +51,7 @@ function servir(carpeta, extras = {}) {
     }
     const cabeceras = { 'Content-Type': TIPOS[extension], 'Cache-Control': 'no-cache' };
     if (!SIN_COMPRIMIR.has(extension) && /\bgzip\b/.test(pedido.headers['accept-encoding'] || '')) {
-      cuerpo = zlib.gzipSync(cuerpo, { level: 9 });
+      cuerpo = comprimir(ruta, cuerpo);
       cabeceras['Content-Encoding'] = 'gzip';
     }
     peticion.bytes = cuerpo.length;
