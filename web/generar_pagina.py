@@ -82,11 +82,8 @@ def ancho_de_pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Venta
     return max(derecha) + 2 * MARGEN
 
 
-def pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana], caras) -> str:
+def pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana]) -> str:
     ancho = ancho_de_pagina(principal, dialogos)
-    precargas = "".join(
-        f'<link rel="preload" href="{c.archivo}" as="font" type="font/woff2" crossorigin>' for c in caras
-    )
     icono = os.path.basename(principal.icono)
     ventanas = "".join(html_ventanas.ventana(v) for v in [principal] + dialogos)
     return (
@@ -97,8 +94,9 @@ def pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana], cara
         f'<meta name="viewport" content="width={ancho}">\n'
         f"<title>{escape(principal.titulo)}</title>\n"
         f'<link rel="icon" href="{icono}" type="image/x-icon" sizes="16x16">\n'
+        # No preloading of the fonts: the browser would hold the first paint for them. The page's
+        # script asks for them as it starts.
         '<link rel="stylesheet" href="estilo.css">\n'
-        f"{precargas}\n"
         '<script src="motor.js" defer></script>\n<script src="principal.js" defer></script>\n'
         "</head>\n<body>\n"
         f"{ventanas}\n"
@@ -124,7 +122,7 @@ def main() -> int:
     caras = fuentes_web.caras(ventanas)
     os.makedirs(os.path.join(salida, "fuentes"), exist_ok=True)
     with open(os.path.join(salida, "index.html"), "w", encoding="utf-8") as archivo:
-        archivo.write(pagina(principal, dialogos, caras))
+        archivo.write(pagina(principal, dialogos))
     with open(os.path.join(salida, "estilo.css"), "w", encoding="utf-8") as archivo:
         archivo.write(estilo(ventanas, caras))
     for ventana in ventanas:

@@ -162,24 +162,21 @@
   cerrarCon(dialogo, $('OKButton'), dialogo.querySelector('.cerrar'));
   cerrarCon(mensaje, $('MensajeError-aceptar'), mensaje.querySelector('.cerrar'));
 
-  // The engine and the fonts are fetched while the page paints its background; the window is
-  // first drawn once both are in, as on the desktop, where the load event runs before the window
-  // is shown. A font that cannot be had leaves its family's fallback.
-  function empezar() {
-    const fuentes = Promise.all(Array.from(document.fonts, (cara) => cara.load().catch(() => null)));
-    Promise.all([CrearMotor({ ventana: ventana }), fuentes]).then(([m]) => {
-      motor = m;
-      $('MensajeError-titulo').textContent = m.UTF8ToString(m._zumba_titulo_error());
-      $('MensajeError-aceptar').textContent = m.UTF8ToString(m._zumba_texto_aceptar());
-      // Form_Load, then the window is shown with the focus on its first control; on the start
-      // screen the button leads a screen reader into the introduction.
-      const error = m._zumba_cargar();
-      narrador.pendiente = false;
-      boton.setAttribute('aria-describedby', etiqueta.id);
-      principal.hidden = false;
-      principal.querySelector('[autofocus]').focus();
-      if (error) mostrarError(m.UTF8ToString(error));
-    });
-  }
-  requestAnimationFrame(() => setTimeout(empezar, 0));
+  // The engine and the fonts are fetched at once; the window is first drawn once both are in, as
+  // on the desktop, where the load event runs before the window is shown. A font that cannot be
+  // had leaves its family's fallback.
+  const fuentes = Promise.all(Array.from(document.fonts, (cara) => cara.load().catch(() => null)));
+  Promise.all([CrearMotor({ ventana: ventana }), fuentes]).then(([m]) => {
+    motor = m;
+    $('MensajeError-titulo').textContent = m.UTF8ToString(m._zumba_titulo_error());
+    $('MensajeError-aceptar').textContent = m.UTF8ToString(m._zumba_texto_aceptar());
+    // Form_Load, then the window is shown with the focus on its first control; on the start
+    // screen the button leads a screen reader into the introduction.
+    const error = m._zumba_cargar();
+    narrador.pendiente = false;
+    boton.setAttribute('aria-describedby', etiqueta.id);
+    principal.hidden = false;
+    principal.querySelector('[autofocus]').focus();
+    if (error) mostrarError(m.UTF8ToString(error));
+  });
 })();
