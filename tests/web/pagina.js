@@ -87,7 +87,7 @@ async function enfocado(cdp) {
 // The tree once `condicion` holds of it: the browser brings it up to date a moment after the page.
 async function arbolCuando(cdp, condicion, que) {
   let nodos = [];
-  for (let intento = 0; intento < 40; intento++) {
+  for (let intento = 0; intento < 100; intento++) {
     nodos = await arbol(cdp);
     if (condicion(nodos)) return nodos;
     await new Promise((r) => setTimeout(r, 50));
