@@ -20,16 +20,23 @@ PACKAGES := \
 	g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64
 # What `make windows` needs: CMake, Python for the designs, the cross compilers for both builds, zip.
 WINDOWS_PACKAGES := cmake make python3 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686 zip
+# What `make web` needs: emscripten (its JavaScript optimiser uses acorn), and fonttools with brotli
+# to convert the fonts. The web edition's tests add Node.js and Chromium, and playwright-core from
+# npm (package-lock.json).
+WEB_PACKAGES := emscripten node-acorn fonttools python3-brotli
+WEB_TEST_PACKAGES := $(WEB_PACKAGES) nodejs chromium
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps deps-windows build build-san test run bench windows clean
+.PHONY: all deps deps-windows deps-web deps-web-test build build-san test run bench windows web bench-web clean
 
 all: build
 
 deps: PAQUETES = $(PACKAGES)
 deps-windows: PAQUETES = $(WINDOWS_PACKAGES)
-deps deps-windows:
+deps-web: PAQUETES = $(WEB_PACKAGES)
+deps-web-test: PAQUETES = $(WEB_TEST_PACKAGES)
+deps deps-windows deps-web deps-web-test:
 	@missing=""; \
 	for p in $(PAQUETES); do \
 		dpkg-query -W -f='$${db:Status-Status}' "$$p" 2>/dev/null | grep -qx installed || missing="$$missing $$p"; \
@@ -48,8 +55,16 @@ build-san: deps
 	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUMBA_SANITIZERS=ON
 	cmake --build $(SAN_DIR) -j $(JOBS)
 
-# Every test, in the plain build and again under the sanitizers.
-test: build build-san
+# The npm packages of the web edition's tests, as package-lock.json pins them; npm comes with
+# Node.js, or from Debian where it does not.
+node_modules/.instalado: package-lock.json | deps-web-test
+	@command -v npm >/dev/null || $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends npm
+	npm ci --no-audit --no-fund
+	touch $@
+
+# Every test, in the plain build and again under the sanitizers (the web edition's in the plain
+# build only).
+test: deps-web-test node_modules/.instalado build build-san
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS)
 
@@ -87,5 +102,16 @@ windows: deps-windows
 	done
 	cd dist/windows && cp ../../LICENSE LICENSE.txt && zip -X -q ridevavezuruvov-1.00-windows.zip ridevavezuruvov.exe LICENSE.txt && rm LICENSE.txt
 
+# The web edition: dist/web/ is everything a static web host serves.
+web: deps-web
+	emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release
+	cmake --build build-web -j $(JOBS)
+	rm -rf dist/web && mkdir -p dist && cp -R build-web/web/sitio dist/web
+
+# What a first visit downloads, and the page's first paint and start screen against an empty page,
+# in headless Chromium, in an environment of its own.
+bench-web: web node_modules/.instalado
+	env -i PATH=/usr/bin:/bin HOME=$$(mktemp -d) LANG=C.UTF-8 node bench/web/medir_pagina.js dist/web
+
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_DIR) build-windows-i686 build-windows-x86_64 dist
+	rm -rf $(BUILD_DIR) $(SAN_DIR) build-windows-i686 build-windows-x86_64 build-web dist node_modules

@@ -1,0 +1,62 @@
+// Debian's Chromium, driven by playwright-core, for the web edition's tests and benchmark: started
+// headless with nothing of its own reaching the network, and pages watched for what must not
+// happen (console errors, uncaught exceptions, violations of the page's policy, requests to any
+// other origin).
+'use strict';
+
+const { chromium } = require('playwright-core');
+
+const CHROMIUM = '/usr/bin/chromium';
+const ARGUMENTOS = [
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  // Text drawn the same way on every machine, so that sampled colours are exact.
+  '--disable-lcd-text',
+  '--force-color-profile=srgb',
+];
+
+// Playwright gives each start a fresh, empty profile folder.
+function lanzar() {
+  return chromium.launch({ executablePath: CHROMIUM, headless: true, args: ARGUMENTOS });
+}
+
+// Records what a page does that a clean page does not.
+function vigilar(contexto, origen) {
+  const vigia = { errores: [], ajenas: [], violaciones: [] };
+  contexto.on('request', (peticion) => {
+    if (new URL(peticion.url()).origin !== origen) vigia.ajenas.push(peticion.url());
+  });
+  contexto.on('response', (respuesta) => {
+    if (respuesta.status() >= 400) vigia.errores.push(`${respuesta.status()}: ${respuesta.url()}`);
+  });
+  contexto.on('page', (pagina) => {
+    pagina.on('console', (m) => {
+      if (m.type() === 'error' || m.type() === 'warning') vigia.errores.push(`${m.type()}: ${m.text()}`);
+    });
+    pagina.on('pageerror', (e) => vigia.errores.push(`excepción: ${e.message}`));
+  });
+  // Violations of the page's policy, as the page itself hears of them.
+  contexto.addInitScript(() => {
+    document.addEventListener('securitypolicyviolation', (e) => {
+      console.error(`violación de la política: ${e.violatedDirective} ${e.blockedURI}`);
+    });
+  });
+  return vigia;
+}
+
+// What the browser itself reports about a page (failed loads, blocked requests, policy
+// violations), as warnings and errors.
+async function vigilarNavegador(cdp, vigia) {
+  cdp.on('Log.entryAdded', ({ entry }) => {
+    if (entry.level === 'error' || entry.level === 'warning') vigia.errores.push(`navegador: ${entry.text}`);
+  });
+  // Sends the entries so far as well.
+  await cdp.send('Log.enable');
+}
+
+module.exports = { lanzar, vigilar, vigilarNavegador, CHROMIUM, ARGUMENTOS };

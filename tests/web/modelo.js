@@ -1,0 +1,70 @@
+// What the page must show, worked out from a run of the native engine written down by
+// transcripcion: the texts and visibilities of the main window's controls and the result
+// dialog after the load event and after every press, and what a screen reader is told.
+'use strict';
+
+// { titulo, aceptar, carga, pulsaciones: [{ seleccion, operaciones, error, contador, puntuacion }] }
+// carga and each press: { operaciones: [...lines], error: message or null }.
+function leerTranscripcion(texto) {
+  const resultado = { pulsaciones: [] };
+  let actual = null;
+  for (const linea of texto.split('\n')) {
+    if (linea.startsWith('titulo ')) resultado.titulo = linea.slice(7);
+    else if (linea.startsWith('aceptar ')) resultado.aceptar = linea.slice(8);
+    else if (linea === 'carga') actual = resultado.carga = { operaciones: [], error: null };
+    else if (linea.startsWith('pulsa ')) {
+      actual = { seleccion: Number(linea.slice(6)), operaciones: [], error: null };
+      resultado.pulsaciones.push(actual);
+    } else if (linea.startsWith('! ')) actual.error = linea.slice(2).replace(/\\n/g, '\n');
+    else if (linea.startsWith('= ')) [actual.contador, actual.puntuacion] = linea.slice(2).split(' ').map(Number);
+    else if (linea) actual.operaciones.push(linea);
+  }
+  return resultado;
+}
+
+// A caption as shown: the "&" of an access key is not.
+function sinMarca(texto) {
+  return texto.replace(/&(.)/g, '$1');
+}
+
+// The main window as the design creates it, before its load event.
+function estadoInicial(textosDelDiseno) {
+  const visibles = {};
+  for (const nombre of ['Imagen', 'Boton', 'LbPuntuacion', 'Etiqueta', 'Option1', 'Option2', 'Option3']) {
+    visibles[nombre] = true;
+  }
+  return { textos: { ...textosDelDiseno }, visibles, dialogo: null, cerrada: false };
+}
+
+// Performs the operations of one event; an error stopped it at its last operation, which did
+// nothing.
+function aplicar(estado, evento) {
+  const hechas = evento.error ? evento.operaciones.slice(0, -1) : evento.operaciones;
+  for (const operacion of hechas) {
+    const [verbo, control, ...resto] = operacion.split(' ');
+    if (verbo === 'FijarTexto') estado.textos[control] = sinMarca(resto.join(' '));
+    else if (verbo === 'FijarVisible') estado.visibles[control] = resto[0] === 'true';
+    else if (verbo === 'MostrarResultado') estado.dialogo = operacion.slice('MostrarResultado '.length);
+    else if (verbo === 'CerrarPrincipal') estado.cerrada = true;
+  }
+  return estado;
+}
+
+function conPausa(texto) {
+  const limpio = texto.trim();
+  return limpio === '' || '.?!:;'.includes(limpio.slice(-1)) ? limpio : limpio + '.';
+}
+
+// What one press says: the question (or the closing text), the answers on show, and the score
+// when it differs from the last one said.
+function anuncio(estado, puntuacionDicha) {
+  const partes = [conPausa(estado.textos.Etiqueta)];
+  for (const opcion of ['Option1', 'Option2', 'Option3']) {
+    if (estado.visibles[opcion]) partes.push(conPausa(estado.textos[opcion]));
+  }
+  const puntuacion = estado.textos.LbPuntuacion;
+  if (estado.visibles.LbPuntuacion && puntuacion !== puntuacionDicha) partes.push(conPausa(puntuacion));
+  return { texto: partes.join(' '), puntuacionDicha: estado.visibles.LbPuntuacion ? puntuacion : puntuacionDicha };
+}
+
+module.exports = { leerTranscripcion, estadoInicial, aplicar, anuncio, sinMarca };

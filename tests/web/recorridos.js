@@ -1,0 +1,219 @@
+// Whole runs of the test on the page, each press held against the same run of the native engine:
+// by keyboard, by mouse, by touch on a phone, and with a window operation that fails.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+
+const modelo = require('./modelo');
+const pagina = require('./pagina');
+
+// The design's texts, shown until the engine replaces them.
+const DISENO = {
+  Etiqueta: 'Etiqueta',
+  Option1: 'Option1',
+  Option2: 'Option2',
+  Option3: 'Option3',
+  LbPuntuacion: 'Puntuación Actual: 0',
+  Boton: 'Empezar',
+};
+
+module.exports = (entorno) => {
+  // How a player of each kind selects an answer and presses the button. The keyboard goes by the
+  // tab order: from the button Tab enters the answers at the selected one, the arrows select, and
+  // Shift+Tab goes back; the button takes Enter and Space in turn.
+  const modos = {
+    async teclado(v, actual, objetivo, n) {
+      if (objetivo !== actual) {
+        await v.p.keyboard.press('Tab');
+        assert.ok(await v.p.evaluate((k) => document.activeElement === document.querySelector(`#Option${k} input`), actual));
+        for (let k = actual; k !== objetivo; k += objetivo > actual ? 1 : -1) {
+          await v.p.keyboard.press(objetivo > actual ? 'ArrowDown' : 'ArrowUp');
+        }
+        await v.p.keyboard.press('Shift+Tab');
+      }
+      assert.equal((await pagina.estado(v.p)).foco, 'Boton');
+      await v.p.keyboard.press(n === 0 ? 'Alt+E' : n % 2 ? 'Enter' : 'Space');
+    },
+    async raton(v, actual, objetivo) {
+      if (objetivo !== actual) await v.p.click(`#Option${objetivo}`);
+      await v.p.click('#Boton');
+    },
+    async tacto(v, actual, objetivo) {
+      if (objetivo !== actual) await v.p.tap(`#Option${objetivo}`);
+      await v.p.tap('#Boton');
+    },
+  };
+
+  // Ways to close the result dialog.
+  const cierres = {
+    Escape: (v) => v.p.keyboard.press('Escape'),
+    'Alt+A': (v) => v.p.keyboard.press('Alt+A'),
+    Enter: (v) => v.p.keyboard.press('Enter'),
+    aceptar: (v) => v.p.click('#OKButton'),
+    caja: (v) => v.p.click('#MsgPuntuacion .cerrar'),
+    tocar: (v) => v.p.tap('#OKButton'),
+  };
+
+  async function comprobarPantalla(v, esperado, anuncio, teclado) {
+    const visto = await pagina.estado(v.p);
+    assert.deepEqual(visto.textos, esperado.textos);
+    assert.deepEqual(visto.visibles, esperado.visibles);
+    assert.deepEqual(await pagina.desbordados(v.p), []);
+    assert.equal(await v.p.textContent('#Aviso'), anuncio);
+    // Behind an open dialog the screen reader finds nothing (comprobarDialogo).
+    if (!teclado || esperado.dialogo) return;
+    // What a screen reader finds: the announcement in a polite live region, the answers as
+    // radio buttons of one group, the button with the focus.
+    const nodos = await pagina.arbolCuando(
+      v.cdp,
+      (lista) => lista.some((n) => pagina.propiedad(n, 'live') === 'polite' && pagina.comoNombre(pagina.textoBajo(lista, n)) === pagina.comoNombre(anuncio)),
+      'el anuncio en la región viva'
+    );
+    for (const opcion of ['Option1', 'Option2', 'Option3']) {
+      const radios = pagina.nodos(nodos, 'radio', esperado.textos[opcion]);
+      assert.equal(radios.length, esperado.visibles[opcion] ? 1 : 0, opcion);
+    }
+    assert.equal(pagina.valor((await pagina.enfocado(v.cdp)).name), esperado.textos.Boton);
+  }
+
+  async function comprobarDialogo(v, esperado, anuncio) {
+    assert.equal((await pagina.estado(v.p)).dialogo, esperado.dialogo);
+    assert.equal((await pagina.estado(v.p)).foco, 'OKButton');
+    assert.deepEqual(await pagina.desbordados(v.p), []);
+    const nodos = await pagina.arbolCuando(v.cdp, (l) => pagina.nodos(l, 'dialog').length > 0, 'el diálogo');
+    const [dialogo] = pagina.nodos(nodos, 'dialog', 'VALORACIÓN DEL TEST');
+    assert.ok(dialogo, 'el diálogo');
+    assert.equal(pagina.valor(dialogo.description), pagina.comoNombre(`${anuncio} ${esperado.dialogo}`));
+    assert.equal(pagina.valor((await pagina.enfocado(v.cdp)).name), 'Aceptar');
+    // Modal: nothing behind it is there for a screen reader, nor takes a click or a key.
+    assert.deepEqual(pagina.nodos(nodos, 'button', esperado.textos.Boton), []);
+    for (const detras of ['#Boton', '#Principal .cerrar']) {
+      const caja = await v.p.locator(detras).boundingBox();
+      await v.p.mouse.click(caja.x + caja.width / 2, caja.y + caja.height / 2);
+    }
+    await v.p.keyboard.press('Tab');
+    const visto = await pagina.estado(v.p);
+    assert.equal(visto.dialogo, esperado.dialogo);
+    assert.deepEqual(visto.textos, esperado.textos);
+    await v.p.focus('#OKButton');
+  }
+
+  async function capturar(v, nombre) {
+    if (entorno.capturas) await v.p.screenshot({ path: `${entorno.capturas}/${nombre}.png` });
+  }
+
+  // One whole run: returns the page, on its end line.
+  async function recorrido(v, seleccion, modo, cierre) {
+    const run = entorno.nativa(seleccion);
+    const esperado = modelo.aplicar(modelo.estadoInicial(DISENO), run.carga);
+    let dicha = '';
+    let anuncio = '';
+    for (const [n, pulsacion] of run.pulsaciones.entries()) {
+      const actual = (await pagina.estado(v.p)).marcada;
+      const objetivo = esperado.visibles.Option1 ? pulsacion.seleccion : actual;
+      await modos[modo](v, actual, objetivo, n);
+      modelo.aplicar(esperado, pulsacion);
+      if (esperado.cerrada) break;
+      ({ texto: anuncio, puntuacionDicha: dicha } = modelo.anuncio(esperado, dicha));
+      await comprobarPantalla(v, esperado, anuncio, modo === 'teclado');
+      if (esperado.dialogo) {
+        await capturar(v, `${modo}-${seleccion}-resultado`);
+        if (modo !== 'tacto') await comprobarDialogo(v, esperado, anuncio);
+        await cierres[cierre](v);
+        esperado.dialogo = null;
+        assert.equal((await pagina.estado(v.p)).dialogo, null);
+        assert.equal((await pagina.estado(v.p)).foco, 'Boton');
+      }
+    }
+    // The last press ends the program: the window leaves the page, one line with a link remains.
+    await capturar(v, `${modo}-${seleccion}-fin`);
+    const final = await pagina.estado(v.p);
+    assert.ok(final.cerrada && final.fin && final.foco === 'a', JSON.stringify(final));
+    return run;
+  }
+
+  const casos = [
+    ['1', 88, 'SUSPENSO - ', 'teclado', 'Escape'],
+    ['1', 88, 'SUSPENSO - ', 'raton', 'aceptar'],
+    ['2', 71, 'SUSPENSO - ', 'teclado', 'Alt+A'],
+    ['2', 71, 'SUSPENSO - ', 'raton', 'caja'],
+    ['mejor', 114, 'SUSPENSO CLARO - ', 'teclado', 'Enter'],
+    ['mejor', 114, 'SUSPENSO CLARO - ', 'raton', 'aceptar'],
+  ];
+  for (const [seleccion, total, prefijo, modo, cierre] of casos) {
+    test(`recorrido completo: selección ${seleccion}, ${modo}, diálogo cerrado con ${cierre}`, async () => {
+      const v = await entorno.abrir();
+      const run = await recorrido(v, seleccion, modo, cierre);
+      const final = run.pulsaciones[40];
+      assert.equal(final.puntuacion, total);
+      assert.ok(final.operaciones.at(-1).startsWith('MostrarResultado ' + prefijo));
+      await v.cerrar();
+    });
+  }
+
+  test('un teléfono en vertical, por tacto', async () => {
+    const v = await entorno.abrir({
+      viewport: { width: 360, height: 640 },
+      deviceScaleFactor: 2,
+      isMobile: true,
+      hasTouch: true,
+    });
+    // The whole window in view, with no sideways scrolling.
+    const vista = await v.p.evaluate(() => {
+      const ventana = document.getElementById('Principal').getBoundingClientRect();
+      return { ancho: visualViewport.width, contenido: document.documentElement.scrollWidth, derecha: ventana.right };
+    });
+    assert.ok(vista.contenido <= vista.ancho + 0.5 && vista.derecha <= vista.ancho, JSON.stringify(vista));
+    assert.deepEqual(await pagina.desbordados(v.p), []);
+    await capturar(v, 'telefono-inicio');
+    await recorrido(v, '2', 'tacto', 'tocar');
+    await v.cerrar();
+  });
+
+  test('una operación de ventana que falla: el mensaje, y la página sigue', async () => {
+    const normal = entorno.nativa('1');
+    // The operation that puts question 6 into its label, at the sixth press.
+    const antes = normal.carga.operaciones.length + normal.pulsaciones.slice(0, 5).reduce((s, p) => s + p.operaciones.length, 0);
+    const falla = antes + normal.pulsaciones[5].operaciones.findIndex((o) => o.startsWith('FijarTexto Etiqueta ')) + 1;
+    const run = entorno.nativa('1', falla);
+    const v = await entorno.abrir();
+    const esperado = modelo.aplicar(modelo.estadoInicial(DISENO), run.carga);
+    for (const [n, pulsacion] of run.pulsaciones.slice(0, 10).entries()) {
+      if (n === 5) {
+        await v.p.evaluate(() => {
+          const original = Object.getOwnPropertyDescriptor(Node.prototype, 'textContent');
+          Object.defineProperty(document.getElementById('Etiqueta'), 'textContent', {
+            configurable: true,
+            get() {
+              return original.get.call(this);
+            },
+            set() {
+              throw new Error('fallo provocado');
+            },
+          });
+        });
+      }
+      await v.p.click('#Boton');
+      modelo.aplicar(esperado, pulsacion);
+      const visto = await pagina.estado(v.p);
+      assert.deepEqual(visto.textos, esperado.textos, `pulsación ${n + 1}`);
+      assert.equal(visto.error, pulsacion.error, `pulsación ${n + 1}`);
+      if (!pulsacion.error) continue;
+      // The platform's message: its title, the Spanish text, "Aceptar" with the focus; modal.
+      assert.equal(n, 5);
+      await capturar(v, 'error');
+      assert.equal(visto.foco, 'MensajeError-aceptar');
+      const nodos = await pagina.arbolCuando(v.cdp, (l) => pagina.nodos(l, 'alertdialog').length > 0, 'el mensaje');
+      const [mensaje] = pagina.nodos(nodos, 'alertdialog', run.titulo);
+      assert.ok(mensaje, 'el mensaje de error');
+      assert.equal(pagina.valor(mensaje.description), pagina.comoNombre(pulsacion.error));
+      assert.equal(pagina.valor((await pagina.enfocado(v.cdp)).name), run.aceptar);
+      await v.p.keyboard.press('Enter');
+      assert.equal((await pagina.estado(v.p)).error, null);
+      await v.p.evaluate(() => delete document.getElementById('Etiqueta').textContent);
+    }
+    assert.equal(run.pulsaciones[5].contador, 6);
+    await v.cerrar();
+  });
+};

@@ -1,0 +1,68 @@
+// A static web server on the loopback interface for the web edition's tests and benchmark: the
+// files of one folder, with the types and the compression a web host gives them. It notes every
+// request with the bytes it sent, and serves nothing but that folder and the extra pages it is
+// given.
+'use strict';
+
+const http = require('node:http');
+const fs = require('node:fs');
+const path = require('node:path');
+const zlib = require('node:zlib');
+
+const TIPOS = {
+  '.html': 'text/html; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.woff2': 'font/woff2',
+  '.gif': 'image/gif',
+  '.ico': 'image/x-icon',
+};
+// Already compressed in their own format.
+const SIN_COMPRIMIR = new Set(['.woff2', '.gif']);
+
+// Starts serving `carpeta` (and `extras`: path -> HTML text) on 127.0.0.1, on a free port.
+function servir(carpeta, extras = {}) {
+  const raiz = path.resolve(carpeta);
+  const peticiones = [];
+  // Each file compressed once, as a host keeps it: the server's own work stays off the timings.
+  const comprimidos = new Map();
+  const comprimir = (clave, cuerpo) => {
+    if (!comprimidos.has(clave)) comprimidos.set(clave, zlib.gzipSync(cuerpo, { level: 9 }));
+    return comprimidos.get(clave);
+  };
+  const servidor = http.createServer((pedido, respuesta) => {
+    const ruta = decodeURIComponent(new URL(pedido.url, 'http://x').pathname);
+    const peticion = { ruta, bytes: 0 };
+    peticiones.push(peticion);
+    let cuerpo;
+    let extension;
+    if (ruta in extras) {
+      cuerpo = Buffer.from(extras[ruta]);
+      extension = '.html';
+    } else {
+      const archivo = path.join(raiz, ruta === '/' ? 'index.html' : ruta);
+      extension = path.extname(archivo);
+      if (!archivo.startsWith(raiz + path.sep) || !fs.existsSync(archivo) || !(extension in TIPOS)) {
+        respuesta.writeHead(404).end();
+        return;
+      }
+      cuerpo = fs.readFileSync(archivo);
+    }
+    const cabeceras = { 'Content-Type': TIPOS[extension], 'Cache-Control': 'no-cache' };
+    if (!SIN_COMPRIMIR.has(extension) && /\bgzip\b/.test(pedido.headers['accept-encoding'] || '')) {
+      cuerpo = comprimir(ruta, cuerpo);
+      cabeceras['Content-Encoding'] = 'gzip';
+    }
+    peticion.bytes = cuerpo.length;
+    respuesta.writeHead(200, cabeceras).end(cuerpo);
+  });
+  return new Promise((resolver) => {
+    servidor.listen(0, '127.0.0.1', () => {
+      const origen = `http://127.0.0.1:${servidor.address().port}`;
+      resolver({ origen, peticiones, cerrar: () => new Promise((r) => servidor.close(r)) });
+    });
+  });
+}
+
+module.exports = { servir };

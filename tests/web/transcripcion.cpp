@@ -1,0 +1,95 @@
+// Writes down one whole run of the native engine as text, for the web edition's tests to hold the
+// WebAssembly engine and the page against: the load event's operations, then for each press the
+// selection in effect ("pulsa N"), every window operation, any error's message ("! ...") and the
+// state after it ("= Contador Puntuacion").
+//
+// Usage: transcripcion SELECCION [FALLA]
+//   SELECCION  1, 2 or 3 (that answer at every question), 0 (none), mejor or peor (the answer with
+//              the most or the fewest points), mezcla (each of them and none in turn)
+//   FALLA      the number of the window operation, counted from the first of the load event, that
+//              fails (once)
+#include "banco_preguntas.h"
+#include "principal_comun.h"
+#include "sesion.h"
+#include "textos_error.h"
+#include "ventana_grabadora.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int Elegida(const std::string& seleccion, int k)
+{
+    if (seleccion == "mezcla")
+        return (k * 7) % 4;
+    if (seleccion == "mejor" || seleccion == "peor") {
+        const EntradaPregunta& e = Entrada(k);
+        const auto objetivo = seleccion == "mejor" ? std::max({e.Puntos1, e.Puntos2, e.Puntos3})
+                                                   : std::min({e.Puntos1, e.Puntos2, e.Puntos3});
+        return e.Puntos1 == objetivo ? 1 : e.Puntos2 == objetivo ? 2 : 3;
+    }
+    return std::stoi(seleccion);
+}
+
+// Messages hold line breaks; the transcript has one line per event.
+std::string EnUnaLinea(const std::string& texto)
+{
+    std::string linea;
+    for (const char c : texto)
+        linea += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return linea;
+}
+
+// Runs one event handler's work as the platform would: what escapes it is shown, and the
+// program goes on.
+template <typename Trabajo> void Manejar(VentanaGrabadora& ventana, Trabajo trabajo)
+{
+    ventana.m_llamadas.clear();
+    std::string error;
+    try {
+        trabajo();
+    } catch (...) {
+        error = ventanas::MensajeDeError(std::current_exception());
+    }
+    for (const std::string& llamada : ventana.m_llamadas)
+        std::cout << llamada << '\n';
+    if (!error.empty())
+        std::cout << "! " << EnUnaLinea(error) << '\n';
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::cerr << "uso: transcripcion SELECCION [FALLA]\n";
+        return 2;
+    }
+    const std::string seleccion = argv[1];
+    const int falla = argc > 2 ? std::atoi(argv[2]) : 0;
+
+    VentanaGrabadora ventana;
+    int numero = 0;
+    ventana.m_fallarSi = [&](const std::string&) { return ++numero == falla; };
+    SesionTest sesion(ventana);
+
+    // The uncaught-error message's own texts.
+    std::cout << "titulo " << ventanas::TituloPrograma << "\naceptar " << ventanas::TextoAceptar << '\n';
+    std::cout << "carga\n";
+    Manejar(ventana, [&] { ventanas::CargarPantallaInicial(ventana); });
+    // Until the window is closed; a press that failed before it was counted is made again.
+    for (int pulsaciones = 0; sesion.Contador() <= 41 && pulsaciones < 60; ++pulsaciones) {
+        const int paso = sesion.Contador();
+        // The selection stays as it was at the presses where no answer is on show.
+        if (paso >= 1 && paso <= 40)
+            ventana.m_marcada = Elegida(seleccion, paso);
+        std::cout << "pulsa " << ventana.m_marcada << '\n';
+        Manejar(ventana, [&] { sesion.Avanzar(); });
+        std::cout << "= " << sesion.Contador() << ' ' << sesion.Puntuacion() << '\n';
+    }
+    return 0;
+}

@@ -1,0 +1,59 @@
+"""The CSS of a window's design: each control's place, size, colours and font, by its id.
+How each kind of control looks is ventana.css; here is only what the design says."""
+
+from __future__ import annotations
+
+from typing import Optional
+
+import diseno_ui
+
+# Fonts of a family that the player may lack.
+_GENERICAS = {"Comic Sans MS": "cursive", "Arial": "sans-serif"}
+
+# The toolkit's default dialog font, for the frames' captions: the classic dialog font's size in
+# the browser's own sans-serif. Not the system-font keywords (message-box...): some browsers
+# resolve them to a family the page carries under a design's name ("Arial") in another weight.
+FUENTE_DIALOGO = "400 8pt sans-serif"
+
+
+def color(c: diseno_ui.Color) -> Optional[str]:
+    if c.tipo == "fijo":
+        return c.hex()
+    if c.tipo == "resaltado":
+        return "HighlightText"
+    return None  # the browser's own for that kind of control
+
+
+def fuente(f: diseno_ui.Fuente) -> str:
+    if not f.familia:
+        return FUENTE_DIALOGO
+    puntos = f"{f.puntos:g}pt"
+    generica = _GENERICAS.get(f.familia, "sans-serif")
+    return f'{700 if f.negrita else 400} {puntos} "{f.familia}",{generica}'
+
+
+def _regla(selector: str, propiedades: dict[str, Optional[str]]) -> str:
+    cuerpo = ";".join(f"{k}:{v}" for k, v in propiedades.items() if v is not None)
+    return f"{selector}{{{cuerpo}}}"
+
+
+def ventana(v: diseno_ui.Ventana) -> str:
+    reglas = [
+        _regla(
+            f"#{v.nombre}>.cliente",
+            {"width": f"{v.cliente.ancho}px", "height": f"{v.cliente.alto}px", "background-color": color(v.fondo)},
+        )
+    ]
+    for c in v.controles:
+        propiedades = {
+            "left": f"{c.lugar.x}px",
+            "top": f"{c.lugar.y}px",
+            "width": f"{c.lugar.ancho}px",
+            "height": f"{c.lugar.alto}px",
+            "color": color(c.color_texto),
+            "background-color": color(c.fondo),
+        }
+        if c.clase != "imagen" and (c.fuente.familia or c.clase == "marco"):
+            propiedades["font"] = fuente(c.fuente)
+        reglas.append(_regla(f"#{c.nombre}", propiedades))
+    return "\n".join(reglas) + "\n"

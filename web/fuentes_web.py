@@ -1,0 +1,90 @@
+"""The fonts that the page carries: one face for each family and weight the designs ask for.
+
+A family the designs name is used from the player's own fonts when they have it (its full and
+PostScript names), and otherwise from a free font of the same shape shipped by Debian, cut down
+to the characters the program's texts can hold (all of them lie within Latin-1) and converted
+to WOFF2 at build time.
+"""
+
+from __future__ import annotations
+
+import dataclasses
+import subprocess
+
+import diseno_ui
+
+# Every character a text of the program can hold.
+CARACTERES = "U+0020-007E,U+00A0-00FF"
+
+# A design's family -> (its faces' own names by weight, Debian's file by weight).
+_FAMILIAS = {
+    "Comic Sans MS": (
+        {False: ("Comic Sans MS", "ComicSansMS"), True: ("Comic Sans MS Bold", "ComicSansMS-Bold")},
+        {
+            False: "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf",
+            True: "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
+        },
+    ),
+    "Arial": (
+        {False: ("Arial", "ArialMT"), True: ("Arial Bold", "Arial-BoldMT")},
+        {
+            False: "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+            True: "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+        },
+    ),
+}
+
+
+@dataclasses.dataclass(frozen=True)
+class Cara:
+    familia: str
+    negrita: bool
+    locales: tuple[str, ...]  # the names the player's own copy goes by
+    origen: str  # Debian's file
+    archivo: str  # the page's file, relative to the page
+
+    def css(self) -> str:
+        fuentes = [f'local("{nombre}")' for nombre in self.locales]
+        fuentes.append(f'url({self.archivo}) format("woff2")')
+        return (
+            f'@font-face{{font-family:"{self.familia}";font-weight:{700 if self.negrita else 400};'
+            f"font-style:normal;font-display:block;src:{','.join(fuentes)}}}"
+        )
+
+
+def caras(ventanas: list[diseno_ui.Ventana]) -> list[Cara]:
+    """The faces that the windows' controls use, in a stable order."""
+    usadas = set()
+    for ventana in ventanas:
+        for control in ventana.controles:
+            if control.fuente.familia:
+                usadas.add((control.fuente.familia, control.fuente.negrita))
+    resultado = []
+    for familia, negrita in sorted(usadas):
+        if familia not in _FAMILIAS:
+            raise ValueError(f"no hay ninguna fuente libre para {familia}")
+        locales, origenes = _FAMILIAS[familia]
+        nombre = origenes[negrita].rsplit("/", 1)[1].rsplit(".", 1)[0]
+        resultado.append(Cara(familia, negrita, locales[negrita], origenes[negrita], f"fuentes/{nombre}.woff2"))
+    return resultado
+
+
+def convertir(cara: Cara, destino: str, pyftsubset: str) -> None:
+    """Writes the face's web font to `destino`."""
+    subprocess.run(
+        [
+            pyftsubset,
+            cara.origen,
+            f"--unicodes={CARACTERES}",
+            "--flavor=woff2",
+            f"--output-file={destino}",
+            # What a browser does not read.
+            "--no-glyph-names",
+            "--name-IDs=1,2,3,4,6",
+            "--drop-tables+=FFTM",
+            # Hinting goes unused where browsers render text; CFF compresses better flat.
+            "--no-hinting",
+            "--desubroutinize",
+        ],
+        check=True,
+    )

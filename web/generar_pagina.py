@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Writes the web page of the program's windows from their Qt Designer files.
+
+Usage: generar_pagina.py SALIDA PYFTSUBSET PRINCIPAL.ui DIALOGO.ui...
+Writes SALIDA/index.html and SALIDA/estilo.css (ventana.css, then the designs' own rules), copies
+the picture and the window icon that the designs name, and converts the fonts they use. The first
+design is the main window; the others are its modal dialogs. Everything the page says of a window
+comes from its design: places, sizes, texts, colours, fonts, titles, tab order.
+"""
+
+from __future__ import annotations
+
+import os
+import shutil
+import sys
+from html import escape
+
+AQUI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(AQUI, "..", "ventanas"))
+
+import css_ventanas  # noqa: E402
+import diseno_ui  # noqa: E402
+import fuentes_web  # noqa: E402
+import html_ventanas  # noqa: E402
+
+# The page around the windows, in CSS pixels: its margin, the windows' frame and title bars.
+MARGEN = 16
+MARCO = 4
+BARRA = 18
+BARRA_HERRAMIENTA = 15
+
+# What the page shows once the program has ended.
+TEXTO_FIN = "El test ha terminado."
+TEXTO_OTRA_VEZ = "Hacer el test otra vez"
+
+# Only the page's own files: the engine is compiled WebAssembly, nothing is inline, nothing is sent.
+POLITICA = (
+    "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
+    "font-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'"
+)
+
+
+def mensaje_de_error() -> str:
+    """The box for an error that a handler left uncaught; the program's script gives its texts."""
+    return (
+        '<dialog id="MensajeError" class="ventana mensaje" role="alertdialog"'
+        ' aria-labelledby="MensajeError-titulo" aria-describedby="MensajeError-texto">'
+        '<div class="barra"><span id="MensajeError-titulo" class="titulo"></span>'
+        f"{html_ventanas.CAJA_CERRAR}</div>"
+        '<div class="cliente"><p id="MensajeError-texto"></p>'
+        '<button type="button" id="MensajeError-aceptar" autofocus></button></div></dialog>'
+    )
+
+
+def barra(v: diseno_ui.Ventana) -> int:
+    return BARRA if v.modal else BARRA_HERRAMIENTA
+
+
+def lugares(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana]) -> str:
+    """The windows' frames, and their places: the main window across the middle of the page, a
+    dialog where its design puts it over the main window (their client areas as far apart as in
+    the designs)."""
+    # Whole pixels, so that lines and text fall on the screen's pixels.
+    izquierda = f"max({MARGEN}px,round(down,50% - {(principal.cliente.ancho + 2 * MARCO) / 2:g}px,1px))"
+    reglas = [
+        f"body{{padding:{MARGEN}px}}.ventana{{border-width:1px;padding:{MARCO - 1}px}}",
+        f".barra{{height:{BARRA}px}}.herramienta>.barra{{height:{BARRA_HERRAMIENTA}px}}",
+        f"#{principal.nombre}{{position:absolute;left:{izquierda};top:{MARGEN}px}}",
+    ]
+    for d in dialogos:
+        x = d.cliente.x - principal.cliente.x
+        y = d.cliente.y - principal.cliente.y + barra(principal) - barra(d)
+        reglas.append(
+            f"#{d.nombre}{{position:absolute;margin:0;left:calc({izquierda} + {x}px);top:{MARGEN + y}px}}"
+        )
+    return "\n".join(reglas) + "\n"
+
+
+def ancho_de_pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana]) -> int:
+    derecha = [principal.cliente.ancho + 2 * MARCO]
+    derecha += [d.cliente.x - principal.cliente.x + d.cliente.ancho + 2 * MARCO for d in dialogos]
+    return max(derecha) + 2 * MARGEN
+
+
+def pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana]) -> str:
+    ancho = ancho_de_pagina(principal, dialogos)
+    icono = os.path.basename(principal.icono)
+    ventanas = "".join(html_ventanas.ventana(v) for v in [principal] + dialogos)
+    return (
+        "<!DOCTYPE html>\n"
+        '<html lang="es">\n<head>\n<meta charset="utf-8">\n'
+        f'<meta http-equiv="Content-Security-Policy" content="{POLITICA}">\n'
+        '<meta name="referrer" content="no-referrer">\n'
+        f'<meta name="viewport" content="width={ancho}">\n'
+        f"<title>{escape(principal.titulo)}</title>\n"
+        f'<link rel="icon" href="{icono}" type="image/x-icon" sizes="16x16">\n'
+        # No preloading of the fonts: the browser would hold the first paint for them. The page's
+        # script asks for them as it starts.
+        '<link rel="stylesheet" href="estilo.css">\n'
+        '<script src="motor.js" defer></script>\n<script src="principal.js" defer></script>\n'
+        "</head>\n<body>\n"
+        f"{ventanas}\n"
+        f'<p id="Fin" hidden>{escape(TEXTO_FIN)} <a href="">{escape(TEXTO_OTRA_VEZ)}</a></p>\n'
+        '<div id="Aviso" class="solo-lector" aria-live="polite"></div>\n'
+        f"{mensaje_de_error()}\n"
+        "</body>\n</html>\n"
+    )
+
+
+def estilo(ventanas: list[diseno_ui.Ventana], caras) -> str:
+    with open(os.path.join(AQUI, "ventana.css"), encoding="utf-8") as archivo:
+        comun = archivo.read()
+    caras_css = "".join(c.css() + "\n" for c in caras)
+    disenos = "".join(css_ventanas.ventana(v) for v in ventanas)
+    return comun + "\n" + caras_css + lugares(ventanas[0], ventanas[1:]) + disenos
+
+
+def main() -> int:
+    salida, pyftsubset, disenos = sys.argv[1], sys.argv[2], sys.argv[3:]
+    ventanas = [diseno_ui.leer(d) for d in disenos]
+    principal, dialogos = ventanas[0], ventanas[1:]
+    caras = fuentes_web.caras(ventanas)
+    os.makedirs(os.path.join(salida, "fuentes"), exist_ok=True)
+    with open(os.path.join(salida, "index.html"), "w", encoding="utf-8") as archivo:
+        archivo.write(pagina(principal, dialogos))
+    with open(os.path.join(salida, "estilo.css"), "w", encoding="utf-8") as archivo:
+        archivo.write(estilo(ventanas, caras))
+    for ventana in ventanas:
+        for ruta in [ventana.icono] + [c.imagen for c in ventana.controles]:
+            if ruta:
+                shutil.copyfile(ruta, os.path.join(salida, os.path.basename(ruta)))
+    for cara in caras:
+        fuentes_web.convertir(cara, os.path.join(salida, cara.archivo), pyftsubset)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

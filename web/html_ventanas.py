@@ -1,0 +1,118 @@
+"""The HTML of a window from its design: controls in the order they are created, each with the
+design's name as its id, so the page's script finds the control an operation names."""
+
+from __future__ import annotations
+
+import os
+from html import escape
+from typing import Optional
+
+import diseno_ui
+
+# The close box of a title bar: the pointer's and touch's way to close; the keyboard has its own.
+CAJA_CERRAR = '<button type="button" class="cerrar" tabindex="-1" aria-label="Cerrar"></button>'
+
+ENFOCABLES = ("boton", "opcion")
+
+
+def tecla_de_acceso(texto: str) -> tuple[str, Optional[str], str]:
+    """Splits a caption at its access key: ("", "E", "mpezar") for "&Empezar"; "&&" is an "&"."""
+    antes, tecla, despues = "", None, ""
+    i = 0
+    while i < len(texto):
+        caracter = texto[i]
+        if caracter == "&" and i + 1 < len(texto):
+            i += 1
+            caracter = texto[i]
+            if caracter != "&" and tecla is None:
+                tecla = caracter
+                i += 1
+                continue
+        if tecla is None:
+            antes += caracter
+        else:
+            despues += caracter
+        i += 1
+    return antes, tecla, despues
+
+
+def _atributos(pares: dict[str, Optional[str]]) -> str:
+    return "".join(f' {k}="{escape(v)}"' if v != "" else f" {k}" for k, v in pares.items() if v is not None)
+
+
+def _primero_en_tab(ventana: diseno_ui.Ventana) -> Optional[str]:
+    enfocables = [c for c in ventana.controles if c.clase in ENFOCABLES and c.indice_tab is not None]
+    return min(enfocables, key=lambda c: c.indice_tab).nombre if enfocables else None
+
+
+def _boton(c: diseno_ui.Control, enfoque: bool) -> str:
+    antes, tecla, despues = tecla_de_acceso(c.texto)
+    atributos = {"type": "button", "id": c.nombre, "class": "boton", "tabindex": str(c.indice_tab + 1)}
+    if tecla:
+        # The page's script presses the button for Alt and this key.
+        atributos["aria-keyshortcuts"] = f"Alt+{tecla.upper()}"
+    if enfoque:
+        atributos["autofocus"] = ""
+    rotulo = escape(antes) + (f"<u>{escape(tecla)}</u>{escape(despues)}" if tecla else "")
+    return f"<button{_atributos(atributos)}>{rotulo}</button>"
+
+
+def _control(c: diseno_ui.Control, hijos: str, enfoque: bool) -> str:
+    if c.clase == "marco":
+        leyenda = f"<legend>{escape(c.texto)}</legend>" if c.texto else ""
+        return f'<fieldset id="{c.nombre}" class="marco">{leyenda}{hijos}</fieldset>'
+    if c.clase == "contenedor":
+        return f'<div id="{c.nombre}" class="contenedor">{hijos}</div>'
+    if c.clase == "etiqueta":
+        return f'<p id="{c.nombre}" class="etiqueta">{escape(c.texto)}</p>'
+    if c.clase == "opcion":
+        atributos = {"type": "radio", "name": c.contenedor or "opciones", "tabindex": str(c.indice_tab + 1)}
+        if c.marcada:
+            atributos["checked"] = ""
+        return (
+            f'<label id="{c.nombre}" class="opcion"><input{_atributos(atributos)}>'
+            f"<span>{escape(c.texto)}</span></label>"
+        )
+    if c.clase == "boton":
+        return _boton(c, enfoque)
+    if c.clase == "imagen":
+        # The picture, copied beside the page; it says nothing that the texts do not.
+        archivo = os.path.basename(c.imagen)
+        return (
+            f'<img id="{c.nombre}" class="imagen" src="{escape(archivo)}" alt=""'
+            f' width="{c.lugar.ancho}" height="{c.lugar.alto}">'
+        )
+    raise ValueError(f"clase sin HTML: {c.clase}")
+
+
+def controles(ventana: diseno_ui.Ventana) -> str:
+    """The controls of the window's client area, nested as the design nests them."""
+    primero = _primero_en_tab(ventana)
+
+    def dentro_de(contenedor: Optional[str]) -> str:
+        return "".join(
+            _control(c, dentro_de(c.nombre), c.nombre == primero)
+            for c in ventana.controles
+            if c.contenedor == contenedor
+        )
+
+    return dentro_de(None)
+
+
+def ventana(v: diseno_ui.Ventana) -> str:
+    """A window with its title bar: a modal one as a dialog, the main one as the page's main part,
+    hidden until its load event has run."""
+    titulo = f"{v.nombre}-titulo"
+    barra = f'<div class="barra"><span id="{titulo}" class="titulo">{escape(v.titulo)}</span>{CAJA_CERRAR}</div>'
+    cuerpo = f'{barra}<div class="cliente">{controles(v)}</div>'
+    if v.modal:
+        # What the window behind said last goes with the dialog, which takes the screen reader
+        # over as it opens (everything behind a modal dialog is out of its reach), then the
+        # dialog's own labels.
+        aviso = f"{v.nombre}-aviso"
+        descripcion = " ".join([aviso] + [c.nombre for c in v.controles if c.clase == "etiqueta"])
+        return (
+            f'<dialog id="{v.nombre}" class="ventana dialogo" aria-labelledby="{titulo}"'
+            f' aria-describedby="{descripcion}"><p id="{aviso}" class="aviso" hidden></p>{cuerpo}</dialog>'
+        )
+    return f'<main id="{v.nombre}" class="ventana herramienta" aria-labelledby="{titulo}" hidden>{cuerpo}</main>'

@@ -1,0 +1,130 @@
+// The engine as a WebAssembly module: a window that forwards every operation to the page's script,
+// and a C API that the script calls once per event. Errors never cross into JavaScript as
+// exceptions: each call returns the uncaught-error message, or null when the event's work is done.
+#include "principal_comun.h"
+#include "sesion.h"
+#include "textos_error.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// What the page's script provides (ventana_js.js). Each returns a negative number when the
+// operation failed on the page.
+extern "C" {
+int zumba_fijar_texto(const char* control, int largoControl, const char* texto, int largoTexto);
+int zumba_fijar_visible(const char* control, int largoControl, int visible);
+int zumba_esta_marcada(const char* control, int largoControl);
+int zumba_mostrar_resultado(const char* texto, int largoTexto);
+int zumba_cerrar_principal();
+}
+
+namespace {
+
+// A window operation that the page could not carry out.
+class FalloDeLaPagina : public std::runtime_error {
+public:
+    FalloDeLaPagina()
+        : std::runtime_error("la página no pudo hacer la operación")
+    {
+    }
+};
+
+int Comprobar(int resultado)
+{
+    if (resultado < 0)
+        throw FalloDeLaPagina();
+    return resultado;
+}
+
+int Largo(std::string_view texto)
+{
+    return static_cast<int>(texto.size());
+}
+
+class VentanaWeb final : public VentanaTest {
+public:
+    void FijarTexto(ControlTest control, std::string_view texto) override
+    {
+        ventanas::ComprobarConTexto(control);
+        const std::string_view nombre = ventanas::NombreControl(control);
+        Comprobar(zumba_fijar_texto(nombre.data(), Largo(nombre), texto.data(), Largo(texto)));
+    }
+
+    void FijarVisible(ControlTest control, bool visible) override
+    {
+        const std::string_view nombre = ventanas::NombreControl(control);
+        Comprobar(zumba_fijar_visible(nombre.data(), Largo(nombre), visible ? 1 : 0));
+    }
+
+    bool EstaMarcada(ControlTest opcion) override
+    {
+        ventanas::ComprobarOpcion(opcion);
+        const std::string_view nombre = ventanas::NombreControl(opcion);
+        return Comprobar(zumba_esta_marcada(nombre.data(), Largo(nombre))) != 0;
+    }
+
+    // Shows the dialog modally and returns: a page cannot wait for it, and this is the last thing
+    // a press does, so nothing of the press is left to run while the dialog is open.
+    void MostrarResultado(std::string_view texto) override
+    {
+        Comprobar(zumba_mostrar_resultado(texto.data(), Largo(texto)));
+    }
+
+    void CerrarPrincipal() override { Comprobar(zumba_cerrar_principal()); }
+};
+
+VentanaWeb g_ventana;
+SesionTest g_sesion(g_ventana);
+std::string g_mensaje;
+
+// Runs one event handler's work; what escapes it becomes the message the page shows.
+template <typename Trabajo> const char* Manejar(Trabajo trabajo)
+{
+    try {
+        trabajo();
+        return nullptr;
+    } catch (...) {
+        g_mensaje = ventanas::MensajeDeError(std::current_exception());
+        return g_mensaje.c_str();
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+// Form_Load: the start screen.
+const char* zumba_cargar()
+{
+    return Manejar([] { ventanas::CargarPantallaInicial(g_ventana); });
+}
+
+// Boton_Click.
+const char* zumba_pulsar()
+{
+    return Manejar([] { g_sesion.Avanzar(); });
+}
+
+int zumba_contador()
+{
+    return g_sesion.Contador();
+}
+
+int zumba_puntuacion()
+{
+    return g_sesion.Puntuacion();
+}
+
+// The uncaught-error message's title and its button.
+const char* zumba_titulo_error()
+{
+    return ventanas::TituloPrograma.data();
+}
+
+const char* zumba_texto_aceptar()
+{
+    return ventanas::TextoAceptar.data();
+}
+}

@@ -1,0 +1,182 @@
+// The page's side of the program: the main window's operations that the engine drives, the event
+// handlers, and what a screen reader is told. Every text goes in as textContent.
+'use strict';
+
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const principal = $('Principal');
+  const boton = $('Boton');
+  const etiqueta = $('Etiqueta');
+  const puntuacion = $('LbPuntuacion');
+  const opciones = ['Option1', 'Option2', 'Option3'].map($);
+  const dialogo = $('MsgPuntuacion');
+  const mensaje = $('MensajeError');
+  const aviso = $('Aviso');
+  let motor = null;
+
+  // The control of the main window that an operation names; a name it lacks is an error.
+  function control(nombre) {
+    const elemento = document.getElementById(nombre);
+    if (!elemento || !principal.isConnected || !principal.contains(elemento)) {
+      throw new Error('control desconocido: ' + nombre);
+    }
+    return elemento;
+  }
+
+  // A button's caption: an "&" marks the next character as its access key, underlined; "&&" is
+  // an "&". A caption without one leaves the button without an access key (see teclaDeAcceso).
+  function fijarRotulo(elemento, texto) {
+    let antes = '';
+    let tecla = null;
+    let despues = '';
+    for (let i = 0; i < texto.length; i++) {
+      let caracter = texto[i];
+      if (caracter === '&' && i + 1 < texto.length) {
+        caracter = texto[++i];
+        if (caracter !== '&' && tecla === null) {
+          tecla = caracter;
+          continue;
+        }
+      }
+      if (tecla === null) antes += caracter;
+      else despues += caracter;
+    }
+    if (tecla === null) {
+      elemento.textContent = antes;
+      elemento.removeAttribute('aria-keyshortcuts');
+      return;
+    }
+    const subrayada = document.createElement('u');
+    subrayada.textContent = tecla;
+    elemento.replaceChildren(antes, subrayada, despues);
+    elemento.setAttribute('aria-keyshortcuts', 'Alt+' + tecla.toUpperCase());
+  }
+
+  // Alt and a button's access key press that button at once, in the window that takes input: the
+  // open modal dialog on top, or else the main window. The page handles them itself: the
+  // browser's own access keys take a different modifier on each system and only reach the page
+  // as typed characters.
+  function teclaDeAcceso(evento) {
+    if (!evento.altKey || evento.ctrlKey || evento.metaKey || evento.repeat) return;
+    const letra = (/^Key([A-Z])$/.exec(evento.code) || [])[1] || evento.key.toUpperCase();
+    const abiertos = document.querySelectorAll('dialog[open]');
+    const ventana = abiertos.length ? abiertos[abiertos.length - 1] : principal;
+    const destino = ventana.querySelector(`button[aria-keyshortcuts="Alt+${CSS.escape(letra)}"]`);
+    if (!destino || !destino.checkVisibility()) return;
+    evento.preventDefault();
+    destino.click();
+  }
+
+  // Ends a piece with a stop, so that speech pauses between the pieces.
+  function conPausa(texto) {
+    const limpio = texto.trim();
+    return limpio === '' || '.?!:;'.includes(limpio.slice(-1)) ? limpio : limpio + '.';
+  }
+
+  // After each press, in one polite announcement: the question (or the closing text), the
+  // answers on show, and the score when it has changed.
+  const narrador = {
+    pendiente: false,
+    puntuacionDicha: '',
+    decir() {
+      if (!this.pendiente || !principal.isConnected) return;
+      this.pendiente = false;
+      // The start screen is behind: the button no longer leads into the introduction.
+      boton.removeAttribute('aria-describedby');
+      const partes = [conPausa(etiqueta.textContent)];
+      for (const opcion of opciones) {
+        if (!opcion.hidden) partes.push(conPausa(opcion.textContent));
+      }
+      const texto = puntuacion.textContent;
+      if (!puntuacion.hidden && texto !== this.puntuacionDicha) {
+        partes.push(conPausa(texto));
+        this.puntuacionDicha = texto;
+      }
+      aviso.textContent = partes.join(' ');
+    },
+  };
+
+  function cerrarPrincipal() {
+    principal.remove();
+    const fin = $('Fin');
+    fin.hidden = false;
+    fin.querySelector('a').focus();
+  }
+
+  // VentanaTest on the page.
+  const ventana = {
+    FijarTexto(nombre, texto) {
+      const elemento = control(nombre);
+      if (elemento.classList.contains('boton')) fijarRotulo(elemento, texto);
+      else if (elemento.classList.contains('opcion')) elemento.querySelector('span').textContent = texto;
+      else if (elemento.classList.contains('etiqueta')) elemento.textContent = texto;
+      else throw new Error('el control no tiene texto: ' + nombre);
+      narrador.pendiente = true;
+    },
+    FijarVisible(nombre, visible) {
+      const elemento = control(nombre);
+      elemento.hidden = !visible;
+      // The picture says nothing to a screen reader.
+      if (!elemento.classList.contains('imagen')) narrador.pendiente = true;
+    },
+    EstaMarcada(nombre) {
+      const seleccion = control(nombre).querySelector('input[type="radio"]');
+      if (!seleccion) throw new Error('el control no es una opción: ' + nombre);
+      return seleccion.checked;
+    },
+    // Modal: nothing behind the dialog takes input until it is closed.
+    MostrarResultado(texto) {
+      $('LbPuntuac').textContent = texto;
+      narrador.decir();
+      dialogo.querySelector('.aviso').textContent = aviso.textContent;
+      dialogo.showModal();
+    },
+    CerrarPrincipal() {
+      if (!principal.isConnected) throw new Error('la ventana ya no está');
+      cerrarPrincipal();
+    },
+  };
+
+  // The platform's handling of an error that an event handler left uncaught: a message, and the
+  // page goes on.
+  function mostrarError(texto) {
+    $('MensajeError-texto').textContent = texto;
+    if (!mensaje.open) mensaje.showModal();
+  }
+
+  // Runs one event handler in the engine; it answers with the message of an error that escaped.
+  function manejar(manejador) {
+    const error = manejador();
+    narrador.decir();
+    if (error) mostrarError(motor.UTF8ToString(error));
+  }
+
+  function cerrarCon(dialogoDe, ...botones) {
+    for (const b of botones) b.addEventListener('click', () => dialogoDe.close());
+  }
+
+  document.addEventListener('keydown', teclaDeAcceso);
+  principal.querySelector('.cerrar').addEventListener('click', cerrarPrincipal);
+  boton.addEventListener('click', () => manejar(() => motor._zumba_pulsar()));
+  // OKButton_Click unloads the dialog; its close box and Escape do the same.
+  cerrarCon(dialogo, $('OKButton'), dialogo.querySelector('.cerrar'));
+  cerrarCon(mensaje, $('MensajeError-aceptar'), mensaje.querySelector('.cerrar'));
+
+  // The engine and the fonts are fetched at once; the window is first drawn once both are in, as
+  // on the desktop, where the load event runs before the window is shown. A font that cannot be
+  // had leaves its family's fallback.
+  const fuentes = Promise.all(Array.from(document.fonts, (cara) => cara.load().catch(() => null)));
+  Promise.all([CrearMotor({ ventana: ventana }), fuentes]).then(([m]) => {
+    motor = m;
+    $('MensajeError-titulo').textContent = m.UTF8ToString(m._zumba_titulo_error());
+    $('MensajeError-aceptar').textContent = m.UTF8ToString(m._zumba_texto_aceptar());
+    // Form_Load, then the window is shown with the focus on its first control; on the start
+    // screen the button leads a screen reader into the introduction.
+    const error = m._zumba_cargar();
+    narrador.pendiente = false;
+    boton.setAttribute('aria-describedby', etiqueta.id);
+    principal.hidden = false;
+    principal.querySelector('[autofocus]').focus();
+    if (error) mostrarError(m.UTF8ToString(error));
+  });
+})();
