@@ -85,13 +85,13 @@ void Diagnostico(QtMsgType tipo, const QMessageLogContext& contexto, const QStri
         AnotarCausa(contexto.category, mensaje);
         if (tipo == QtFatalMsg) {
             // Not a fault of the program: the user is told what to do, and no core is left behind.
-            if (g_linea.isEmpty()) {
-                const QString plataforma = QGuiApplication::platformName();
-                Anotar(plataforma,
+            // Where a platform did open (after others failed), the fault is that platform's.
+            const QString abierta = QGuiApplication::platformName();
+            if (g_linea.isEmpty() || (!abierta.isEmpty() && abierta != g_plataformaDeLaLinea))
+                Anotar(abierta,
                     QStringLiteral("no se puede abrir la plataforma gráfica %1de Qt")
-                        .arg(plataforma.isEmpty() ? QString() : QStringLiteral("«%1» ").arg(plataforma)),
+                        .arg(abierta.isEmpty() ? QString() : QStringLiteral("«%1» ").arg(abierta)),
                     ConsejoPlataforma);
-            }
             Escribir(g_linea);
             std::_Exit(1);
         }
