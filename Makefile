@@ -1,5 +1,6 @@
-# Two entry points: `make run` and `make test`. Both install the Debian packages that are
-# missing, then configure and build into build/.
+# Two entry points. `make run` is for players: it installs what building and running the program
+# needs, builds the program alone and starts it. `make test` is for developers: it installs what the
+# tests need too, builds everything and runs every test. Both build into build/.
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
@@ -8,35 +9,48 @@ BUILD_TYPE ?= Release
 SAN_DIR ?= build-san
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-# Everything the build, the program and the tests need, from Debian 12.
-PACKAGES := \
-	cmake make g++ pkg-config \
-	qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-damage0-dev \
-	fonts-comic-neue fonts-liberation2 qt6-translations-l10n \
-	binutils-mingw-w64-i686 cpp desktop-file-utils appstream dpkg-dev \
-	xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon \
-	git lintian man-db \
-	orca python3-pyatspi python3-gi gir1.2-atspi-2.0 at-spi2-core gsettings-desktop-schemas \
-	g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64
-# What `make windows` needs: CMake, Python for the designs, the cross compilers for both builds, zip.
-WINDOWS_PACKAGES := cmake make python3 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686 zip
-# What `make web` needs: emscripten (its JavaScript optimiser uses acorn), and fonttools with brotli
-# to convert the fonts. The web edition's tests add Node.js and Chromium, and playwright-core from
-# npm (package-lock.json).
-WEB_PACKAGES := emscripten node-acorn fonttools python3-brotli
-WEB_TEST_PACKAGES := $(WEB_PACKAGES) nodejs chromium
+# Debian 12 packages. What building and running the program needs: the compiler and CMake, Python
+# (the build reads the windows' designs with it), Qt with its platform plugins, libxcb's headers
+# (the windows keep off the task bar through it), the fonts that stand in for Comic Sans MS and
+# Arial, and Qt's own texts in Spanish.
+RUN_PACKAGES := \
+	cmake make g++ pkg-config python3 \
+	qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev \
+	fonts-comic-neue fonts-liberation2 qt6-translations-l10n
+# What `make web` needs: CMake and Python for the build, emscripten, fonttools with brotli.
+WEB_PACKAGES := cmake make python3 emscripten node-acorn fonttools python3-brotli
+# What the tests, the package's checks and the benchmark need besides, by what uses them; a new
+# kind of test adds its own line.
+# The benchmark.
+TEST_PACKAGES := libxcb-damage0-dev
+# Desktops of their own for the end-to-end tests, and the Wayland platform that the no-display test opens.
+TEST_PACKAGES += xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon qt6-wayland
+# The screen reader's test.
+TEST_PACKAGES += orca python3-pyatspi python3-gi gir1.2-atspi-2.0 at-spi2-core gsettings-desktop-schemas
+# The desktop entry, the metadata and the Debian package, judged by Debian's own tools.
+TEST_PACKAGES += desktop-file-utils appstream dpkg-dev git lintian man-db
+# The Windows programs that the tests build: both cross-built, their resources read back, the
+# x86-64 one run under Wine.
+TEST_PACKAGES += g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686 cpp wine wine64
+# The web edition, which the tests build and run: emscripten (its JavaScript optimiser uses acorn)
+# and fonttools with brotli for the fonts; Node.js and Chromium for its tests, with playwright-core
+# from npm (package-lock.json).
+TEST_PACKAGES += $(WEB_PACKAGES) nodejs chromium
+# What `make windows` needs: CMake and Python for the build, the cross compilers for both
+# releases, zip.
+WINDOWS_PACKAGES := cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 zip
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps deps-windows deps-web deps-web-test build build-san test run bench windows web bench-web clean
+.PHONY: all deps deps-run deps-windows deps-web build build-san test run bench windows web bench-web clean
 
 all: build
 
-deps: PAQUETES = $(PACKAGES)
+deps-run: PAQUETES = $(RUN_PACKAGES)
+deps: PAQUETES = $(RUN_PACKAGES) $(TEST_PACKAGES)
 deps-windows: PAQUETES = $(WINDOWS_PACKAGES)
 deps-web: PAQUETES = $(WEB_PACKAGES)
-deps-web-test: PAQUETES = $(WEB_TEST_PACKAGES)
-deps deps-windows deps-web deps-web-test:
+deps deps-run deps-windows deps-web:
 	@missing=""; \
 	for p in $(PAQUETES); do \
 		dpkg-query -W -f='$${db:Status-Status}' "$$p" 2>/dev/null | grep -qx installed || missing="$$missing $$p"; \
@@ -47,29 +61,35 @@ deps deps-windows deps-web deps-web-test:
 		$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
 
+# The program alone: no tests, benchmark or Windows program are configured or built. A build folder
+# that `make test` set up keeps its tests (ctest there still finds them); only the program is built.
+run: deps-run
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+		$(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target ridevavezuruvov
+	$(BUILD_DIR)/app/ridevavezuruvov
+
+# Everything: the program, the tests, the benchmark and, for the tests, the Windows program.
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 build-san: deps
-	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUMBA_SANITIZERS=ON
+	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUMBA_SANITIZERS=ON -DBUILD_TESTING=ON
 	cmake --build $(SAN_DIR) -j $(JOBS)
 
 # The npm packages of the web edition's tests, as package-lock.json pins them; npm comes with
 # Node.js, or from Debian where it does not.
-node_modules/.instalado: package-lock.json | deps-web-test
+node_modules/.instalado: package-lock.json | deps
 	@command -v npm >/dev/null || $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends npm
 	npm ci --no-audit --no-fund
 	touch $@
 
 # Every test, in the plain build and again under the sanitizers (the web edition's in the plain
 # build only).
-test: deps-web-test node_modules/.instalado build build-san
+test: node_modules/.instalado build build-san
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS)
-
-run: build
-	$(BUILD_DIR)/app/ridevavezuruvov
 
 # Start-up time and peak memory of the program, to its first window mapped and to the first frame
 # drawn in it, against a bare Qt window and a one-label window (which Qt maps before it lays out its

@@ -8,9 +8,6 @@
 #include <QLocale>
 #include <QMessageBox>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
 
 QString DesdeUtf8(std::string_view texto)
@@ -71,50 +68,4 @@ void AplicacionTest::MostrarError(std::exception_ptr error)
         DesdeUtf8(ventanas::MensajeDeError(error)), QMessageBox::Ok);
     mensaje.setObjectName(QStringLiteral("MensajeError"));
     mensaje.exec();
-}
-
-QString TextoSinPantalla(const QString& pantalla)
-{
-    const QString causa = pantalla.isEmpty()
-        ? QStringLiteral("no hay ninguna pantalla gráfica (DISPLAY no está definida)")
-        : QStringLiteral("no se puede conectar con la pantalla gráfica «%1»").arg(pantalla);
-    return QStringLiteral("ridevavezuruvov: %1. Ejecútelo dentro de una sesión de escritorio o indique una pantalla "
-                          "con DISPLAY.")
-        .arg(causa);
-}
-
-namespace {
-
-// Qt's platform plugin for X says which display it failed to reach just before Qt gives up.
-const char* const AvisoSinPantalla = "could not connect to display";
-QString g_pantallaFallida;
-bool g_sinPantalla = false;
-
-void Diagnostico(QtMsgType tipo, const QMessageLogContext& contexto, const QString& mensaje)
-{
-    if (tipo == QtWarningMsg && qstrcmp(contexto.category, "qt.qpa.xcb") == 0
-        && mensaje.startsWith(QLatin1String(AvisoSinPantalla))) {
-        g_sinPantalla = true;
-        g_pantallaFallida = mensaje.mid(qstrlen(AvisoSinPantalla)).trimmed();
-    }
-    if (tipo == QtFatalMsg && g_sinPantalla) {
-        // Not a fault of the program: the user is told what to do, and no core is left behind.
-        std::fprintf(stderr, "%s\n", TextoSinPantalla(g_pantallaFallida).toLocal8Bit().constData());
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-#ifdef QT_NO_DEBUG
-    if (tipo != QtFatalMsg)
-        return;
-#endif
-    // Qt aborts after a fatal message; the message itself must reach the user.
-    std::fprintf(stderr, "%s\n", qFormatLogMessage(tipo, contexto, mensaje).toLocal8Bit().constData());
-    std::fflush(stderr);
-}
-
-} // namespace
-
-void SilenciarDiagnosticos()
-{
-    qInstallMessageHandler(Diagnostico);
 }

@@ -27,13 +27,3 @@ private:
     QTranslator m_traduccionQt;
     bool m_textosDeQtCargados = false;
 };
-
-// Keeps Qt's own diagnostics off standard output and standard error in release builds: the
-// program has no console. Debug builds keep them. A fatal one is never silenced; when it comes
-// from having no display to open a window on, the program says so in one Spanish line and ends
-// with status 1 instead of aborting.
-void SilenciarDiagnosticos();
-
-// The line the program writes when it cannot reach a display; `pantalla` is the display it
-// tried, empty when none was named.
-QString TextoSinPantalla(const QString& pantalla);

@@ -1,5 +1,6 @@
 #include "aplicacion.h"
 #include "arranque.h"
+#include "diagnosticos.h"
 #include "manejo_errores.h"
 
 int main(int argc, char* argv[])
@@ -14,5 +15,6 @@ int main(int argc, char* argv[])
     AplicacionTest aplicacion(cuantos, argumentos);
     // An error while loading the main window gets the same handling as one in any event handler.
     errores::Invocar([] { ArrancarPrincipal(); });
+    PlataformaAbierta();
     return AplicacionTest::exec();
 }

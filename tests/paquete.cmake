@@ -61,18 +61,25 @@ endforeach()
 # The package, its control data and its contents.
 ejecutar(cpack -G DEB -B "${carpeta}" --config "${BUILD}/CPackConfig.cmake")
 set(paquete "${carpeta}/ridevavezuruvov_1.00_amd64.deb")
-ejecutar(dpkg-deb -f "${paquete}" Package Version Section Depends)
+ejecutar(dpkg-deb -f "${paquete}" Package Version Section Depends Recommends)
 exigir("${SALIDA}" "control" "Package: ridevavezuruvov" "Version: 1.00" "Section: games" libqt6widgets6
-    qt6-qpa-plugins fonts-comic-neue fonts-liberation2 qt6-translations-l10n)
+    qt6-qpa-plugins fonts-comic-neue fonts-liberation2 qt6-translations-l10n "Recommends: qt6-wayland")
+# The summary that package managers list is the Description's first line.
+ejecutar(dpkg-deb -f "${paquete}" Description)
+string(REGEX MATCH "^[^\n]*" resumen "${SALIDA}")
+if(NOT resumen STREQUAL "examen teórico de conducir de broma, en español")
+    message(FATAL_ERROR "el resumen del paquete es «${resumen}»:\n${SALIDA}")
+endif()
 ejecutar(dpkg-deb -c "${paquete}")
 foreach(archivo ${archivos})
     exigir("${SALIDA}" "contenido" " ./usr/${archivo}\n")
 endforeach()
 
-# Debian's own judgement: not one error or warning.
-execute_process(COMMAND lintian --fail-on error,warning "${paquete}"
+# Debian's own judgement: not one error or warning, and among its pedantic notes nothing shipped
+# that the program does not need.
+execute_process(COMMAND lintian -I --pedantic --fail-on error,warning "${paquete}"
     RESULT_VARIABLE resultado OUTPUT_VARIABLE informe ERROR_QUIET)
-if(NOT resultado EQUAL 0 OR informe MATCHES "(^|\n)[EW]: ")
+if(NOT resultado EQUAL 0 OR informe MATCHES "(^|\n)[EW]: " OR informe MATCHES "binary-has-unneeded-section")
     message(FATAL_ERROR "lintian (${resultado}):\n${informe}")
 endif()
 
@@ -96,5 +103,10 @@ foreach(idioma_y_ruta "es|es/man6" "C|man6")
     if(NOT resultado EQUAL 0 OR NOT avisos STREQUAL "")
         message(FATAL_ERROR "man --warnings (${resultado}):\n${avisos}")
     endif()
-    exigir("${pagina}" "página de manual" "NOMBRE" "OPCIONES" "ESTADO DE SALIDA" "ARCHIVOS" "/usr/games/ridevavezuruvov")
+    exigir("${pagina}" "página de manual" "NOMBRE" "TECLADO" "OPCIONES" "ESTADO DE SALIDA" "ARCHIVOS"
+        "/usr/games/ridevavezuruvov")
+    # Spanish words are not broken across lines: groff would break them by English rules.
+    if(pagina MATCHES "[^ ](-|‐)\n")
+        message(FATAL_ERROR "man -L ${idioma} parte palabras al final de la línea:\n${pagina}")
+    endif()
 endforeach()
