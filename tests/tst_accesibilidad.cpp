@@ -1,6 +1,7 @@
 #include "accesibilidad.h"
 #include "ayuda_ventanas.h"
 #include "banco_preguntas.h"
+#include "contraste.h"
 #include "diseno_pruebas.h"
 #include "estilo.h"
 #include "textos_ventanas.h"
@@ -20,17 +21,6 @@ using namespace ayuda;
 // Every user can take the test: by keyboard alone, with a screen reader, with a magnifier that
 // follows the focus; and what a sighted user needs to see (the selection, the focus) can be seen.
 namespace {
-
-// WCAG's contrast ratio of two colours, from 1 (none) to 21.
-double Contraste(const QColor& a, const QColor& b)
-{
-    auto luminancia = [](const QColor& c) {
-        auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
-    };
-    const double la = luminancia(a), lb = luminancia(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The greatest contrast between what a control shows with the focus and without it, over the
 // pixels that the focus changes.

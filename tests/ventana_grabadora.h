@@ -1,5 +1,6 @@
 #pragma once
 
+#include "principal_comun.h"
 #include "sesion.h"
 
 #include <functional>
@@ -17,26 +18,7 @@ public:
     // Returns true for the call (as written down) that must fail; the call is still written down.
     std::function<bool(const std::string&)> m_fallarSi;
 
-    static std::string Nombre(ControlTest control)
-    {
-        switch (control) {
-        case ControlTest::Imagen:
-            return "Imagen";
-        case ControlTest::Boton:
-            return "Boton";
-        case ControlTest::LbPuntuacion:
-            return "LbPuntuacion";
-        case ControlTest::Etiqueta:
-            return "Etiqueta";
-        case ControlTest::Option1:
-            return "Option1";
-        case ControlTest::Option2:
-            return "Option2";
-        case ControlTest::Option3:
-            return "Option3";
-        }
-        return "?";
-    }
+    static std::string Nombre(ControlTest control) { return std::string(ventanas::NombreControl(control)); }
 
     void FijarTexto(ControlTest control, std::string_view texto) override
     {

@@ -202,6 +202,13 @@ def leer(ruta: str) -> Ventana:
     )
 
 
+def escribir_si_cambia(ruta: str, texto: str) -> None:
+    """Writes a generated file only when its text changes, so that an unchanged design rebuilds nothing."""
+    if not os.path.exists(ruta) or open(ruta, encoding="utf-8").read() != texto:
+        with open(ruta, "w", encoding="utf-8") as archivo:
+            archivo.write(texto)
+
+
 def archivos(ventanas: list[Ventana]) -> list[str]:
     """The picture files that the windows show: each window's icon and every picture control's."""
     lista = []

@@ -35,10 +35,7 @@ def main() -> int:
         + "\n".join(lineas)
         + "\n"
     )
-    # Rewritten only when it changes, so that an unchanged design rebuilds nothing.
-    if not os.path.exists(salida) or open(salida, encoding="utf-8").read() != texto:
-        with open(salida, "w", encoding="utf-8") as archivo:
-            archivo.write(texto)
+    diseno_ui.escribir_si_cambia(salida, texto)
     return 0
 
 

@@ -1,10 +1,10 @@
+#include "contraste.h"
 #include "diseno_pruebas.h"
 #include "escritorio_x.h"
 
 #include <QDir>
 #include <QtTest>
 
-#include <cmath>
 
 // The program on a real X server under colour schemes that people use, read by Qt itself from
 // their files (KDE's kdeglobals, qt6ct's schemes): whatever the scheme, the answers, the score
@@ -14,17 +14,6 @@ namespace {
 using namespace disenopruebas;
 
 const QColor AzulOscuro = Color(diseno::Principal.fondo);
-
-// WCAG's contrast ratio of two colours, from 1 (none) to 21.
-double Contraste(const QColor& a, const QColor& b)
-{
-    auto luminancia = [](const QColor& c) {
-        auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
-    };
-    const double la = luminancia(a), lb = luminancia(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The text's own colour is where its strokes are solid: the pixel of greatest contrast.
 double ContrasteDelTexto(const QImage& pantalla, const QRect& zona)
