@@ -23,6 +23,9 @@ import diseno_ui  # noqa: E402
 import fuentes_web  # noqa: E402
 import html_ventanas  # noqa: E402
 
+# The desktop that the windows stand on.
+ESCRITORIO = "#008080"
+
 # The page around the windows, in CSS pixels: its margin, the windows' frame and title bars.
 MARGEN = 16
 MARCO = 4
@@ -63,7 +66,7 @@ def lugares(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana]) -> 
     # Whole pixels, so that lines and text fall on the screen's pixels.
     izquierda = f"max({MARGEN}px,round(down,50% - {(principal.cliente.ancho + 2 * MARCO) / 2:g}px,1px))"
     reglas = [
-        f"body{{padding:{MARGEN}px}}.ventana{{border-width:1px;padding:{MARCO - 1}px}}",
+        f"body{{padding:{MARGEN}px;background:{ESCRITORIO}}}.ventana{{border-width:1px;padding:{MARCO - 1}px}}",
         f".barra{{height:{BARRA}px}}.herramienta>.barra{{height:{BARRA_HERRAMIENTA}px}}",
         f"#{principal.nombre}{{position:absolute;left:{izquierda};top:{MARGEN}px}}",
     ]
@@ -96,9 +99,12 @@ def pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana]) -> s
         f'<link rel="icon" href="{icono}" type="image/x-icon" sizes="16x16">\n'
         # No preloading of the fonts: the browser would hold the first paint for them. The page's
         # script asks for them as it starts.
-        '<link rel="stylesheet" href="estilo.css">\n'
         '<script src="motor.js" defer></script>\n<script src="principal.js" defer></script>\n'
-        "</head>\n<body>\n"
+        # The desktop's colour is the body's own attribute (no inline style, which the policy
+        # forbids), and the style sheet comes first in the body: the browser paints the empty
+        # desktop at once and holds only what follows the sheet until it has it.
+        f'</head>\n<body bgcolor="{ESCRITORIO}">\n'
+        '<link rel="stylesheet" href="estilo.css">\n'
         f"{ventanas}\n"
         f'<p id="Fin" hidden>{escape(TEXTO_FIN)} <a href="">{escape(TEXTO_OTRA_VEZ)}</a></p>\n'
         '<div id="Aviso" class="solo-lector" aria-live="polite"></div>\n'
