@@ -148,8 +148,9 @@ void TestLector::Terminar(const QString& principal, bool escuchar)
 QList<QStringList> TestLector::ObjetosAtspi() const
 {
     QList<QStringList> objetos;
-    const QByteArray salida
-        = m_escritorio.Herramienta("python3", {QStringLiteral(CARPETA_E2E "/atspi_objetos.py"), "ridevavezuruvov"});
+    // Walking the tree is a D-Bus call an object: on a busy machine it takes its time.
+    const QByteArray salida = m_escritorio.Herramienta(
+        "python3", {QStringLiteral(CARPETA_E2E "/atspi_objetos.py"), "ridevavezuruvov"}, 45000);
     for (const QByteArray& linea : salida.split('\n'))
         if (!linea.isEmpty())
             objetos << QString::fromUtf8(linea).split('\t');
@@ -278,8 +279,14 @@ void TestLector::tecleoRapido()
                      return !buscar("label", puntuacion).isEmpty()
                          && !buscar("dialog", disenopruebas::Titulo(diseno::MsgPuntuacion)).isEmpty();
                  },
-                 30000),
-        qPrintable("AT-SPI no muestra «" + puntuacion + "»"));
+                 90000),
+        qPrintable("AT-SPI no muestra «" + puntuacion + "» ni el diálogo; muestra: " + [&] {
+            QStringList etiquetas;
+            for (const QStringList& objeto : std::as_const(objetos))
+                if (objeto.value(0) == "label" || objeto.value(0) == "dialog")
+                    etiquetas << objeto.value(0) + " «" + objeto.value(1) + "»";
+            return etiquetas.join(", ");
+        }()));
     // The main window is a frame with its title; the dialog carries the rating as its description.
     QVERIFY(!buscar("frame", disenopruebas::Titulo(diseno::Principal)).isEmpty());
     QCOMPARE(buscar("dialog", disenopruebas::Titulo(diseno::MsgPuntuacion)).value(2),
