@@ -33,6 +33,18 @@ inline QRect EnVentana(const diseno::Ventana& ventana, std::string_view nombre)
     return Rect(diseno::Buscar(ventana, nombre).enVentana);
 }
 
+// A control's text as the design gives it ("&" marks an access key).
+inline QString TextoDe(const diseno::Ventana& ventana, std::string_view nombre)
+{
+    return Q(diseno::Buscar(ventana, nombre).texto);
+}
+
+// The same without the access key's mark, as a button shows it and screen readers name it.
+inline QString SinMarca(const QString& texto)
+{
+    return QString(texto).remove(QLatin1Char('&'));
+}
+
 inline QString Titulo(const diseno::Ventana& ventana)
 {
     return Q(ventana.titulo);

@@ -186,7 +186,8 @@ void TestAccesibilidad::rolesYNombres()
 
     // On the start screen the button carries the introduction, which a screen reader reads with it.
     QAccessibleInterface* boton = Interfaz(Control(m_principal, "Boton"));
-    QCOMPARE(boton->text(QAccessible::Name), "Empezar");
+    QCOMPARE(
+        boton->text(QAccessible::Name), disenopruebas::SinMarca(disenopruebas::TextoDe(diseno::Principal, "Boton")));
     QCOMPARE(boton->text(QAccessible::Description), Q(TextoIntroduccion));
     Empezar();
     QTRY_COMPARE(boton->text(QAccessible::Description), QString());
@@ -208,7 +209,8 @@ void TestAccesibilidad::rolesYNombres()
     // Read with the title when the dialog opens, before its button.
     QCOMPARE(ventanaDialogo->text(QAccessible::Description), "SUSPENSO - texto de prueba");
     QCOMPARE(Interfaz(Control(&dialogo, "LbPuntuac"))->text(QAccessible::Name), "SUSPENSO - texto de prueba");
-    QCOMPARE(Interfaz(Control(&dialogo, "OKButton"))->text(QAccessible::Name), "Aceptar");
+    QCOMPARE(Interfaz(Control(&dialogo, "OKButton"))->text(QAccessible::Name),
+        disenopruebas::SinMarca(disenopruebas::TextoDe(diseno::MsgPuntuacion, "OKButton")));
 }
 
 // A magnifier that follows the focus shows an answer's whole box, where its caption wraps.

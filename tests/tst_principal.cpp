@@ -236,7 +236,7 @@ void TestPrincipal::pantallaInicial()
     for (const char* oculto : {"Option1", "Option2", "Option3", "LbPuntuacion"})
         QVERIFY2(!Control(m_principal, oculto)->isVisible(), oculto);
     QVERIFY(Control(m_principal, "Frame3")->isVisible());
-    QCOMPARE(Texto(m_principal, "Boton"), "&Empezar");
+    QCOMPARE(Texto(m_principal, "Boton"), disenopruebas::TextoDe(diseno::Principal, "Boton"));
     QCOMPARE(QApplication::focusWidget(), Control(m_principal, "Boton"));
     QVERIFY(Control<QRadioButton>(m_principal, "Option1")->isChecked());
     QCOMPARE(m_principal->Sesion().Contador(), 0);

@@ -1,5 +1,6 @@
 #include "ayuda_ventanas.h"
 #include "banco_preguntas.h"
+#include "diseno_pruebas.h"
 #include "estilo.h"
 #include "textos_ventanas.h"
 #include "veredicto.h"
@@ -131,7 +132,7 @@ QString TestSoak::Invariantes() const
     QString error;
     if (c == 0) {
         error = Esperado("Etiqueta", Texto(p, "Etiqueta"), Q(TextoIntroduccion));
-        error += Esperado("Boton", Texto(p, "Boton"), "&Empezar");
+        error += Esperado("Boton", Texto(p, "Boton"), disenopruebas::TextoDe(diseno::Principal, "Boton"));
     } else if (c <= 40) {
         const EntradaPregunta& e = Entrada(c);
         error = Esperado("Etiqueta", Texto(p, "Etiqueta"), Q(e.TextoPregunta));
@@ -203,7 +204,7 @@ void TestSoak::EventoPrincipal()
         break;
     }
     case 8: { // access keys; Alt+E presses the button while it reads "&Empezar", a moment later
-        const bool empezar = boton->text() == "&Empezar";
+        const bool empezar = boton->text() == disenopruebas::TextoDe(diseno::Principal, "Boton");
         const Qt::Key tecla = Azar(2) ? Qt::Key_E : Qt::Key_A;
         QTest::keyClick(ventana, tecla, Qt::AltModifier);
         if (empezar && tecla == Qt::Key_E) {

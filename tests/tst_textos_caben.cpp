@@ -1,5 +1,6 @@
 #include "ayuda_ventanas.h"
 #include "banco_preguntas.h"
+#include "diseno_pruebas.h"
 #include "estilo.h"
 #include "opcion_respuesta.h"
 #include "textos_ventanas.h"
@@ -85,18 +86,16 @@ void TestTextosCaben::cabe_data()
         QTest::addRow("pregunta %d respuesta 2", k) << "Option2" << Q(e.Respuesta2);
         QTest::addRow("pregunta %d respuesta 3", k) << "Option3" << Q(e.Respuesta3);
     }
-    QTest::newRow("puntuación inicial") << "LbPuntuacion"
-                                        << "Puntuación Actual: 0";
+    QTest::newRow("puntuación inicial") << "LbPuntuacion" << disenopruebas::TextoDe(diseno::Principal, "LbPuntuacion");
     for (int puntos = 40; puntos <= 114; ++puntos)
         QTest::addRow("puntuación %d", puntos)
             << "LbPuntuacion" << Q(TextoPuntuacion(static_cast<std::int16_t>(puntos)));
-    for (const char* boton : {"&Empezar", "Siguiente", "Salir"})
-        QTest::addRow("botón %s", boton) << "Boton" << boton;
+    for (const QString& boton : {disenopruebas::TextoDe(diseno::Principal, "Boton"), Q(TextoSiguiente), Q(TextoSalir)})
+        QTest::addRow("botón %s", qPrintable(boton)) << "Boton" << boton;
     QTest::newRow("veredicto bajo") << "LbPuntuac" << Q(TextoVeredicto(Veredicto::SuspensoBajo));
     QTest::newRow("veredicto medio") << "LbPuntuac" << Q(TextoVeredicto(Veredicto::SuspensoMedio));
     QTest::newRow("veredicto claro") << "LbPuntuac" << Q(TextoVeredicto(Veredicto::SuspensoClaro));
-    QTest::newRow("botón Aceptar") << "OKButton"
-                                   << "&Aceptar";
+    QTest::newRow("botón Aceptar") << "OKButton" << disenopruebas::TextoDe(diseno::MsgPuntuacion, "OKButton");
 }
 
 void TestTextosCaben::cabe()

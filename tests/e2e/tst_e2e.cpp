@@ -197,9 +197,11 @@ QString TestE2E::RevisarDialogo()
     const uint decoraciones = motif.value(2).trimmed().toUInt(nullptr, 16);
     const bool sinRedimensionar
         = motif.size() == 5 && !(funciones & 1) && !(funciones & 2) && !(decoraciones & 1) && !(decoraciones & 4);
+    const QString tamano
+        = QString("%1 by %2").arg(diseno::MsgPuntuacion.cliente.ancho).arg(diseno::MsgPuntuacion.cliente.alto);
     const bool bien = tipo.contains("_NET_WM_WINDOW_TYPE_DIALOG") && estado.contains("_NET_WM_STATE_MODAL")
-        && estado.contains("_NET_WM_STATE_SKIP_TASKBAR") && tamanos.contains("minimum size: 402 by 213")
-        && tamanos.contains("maximum size: 402 by 213")
+        && estado.contains("_NET_WM_STATE_SKIP_TASKBAR") && tamanos.contains("minimum size: " + tamano)
+        && tamanos.contains("maximum size: " + tamano)
         && m_escritorio.GeometriaCliente(dialogo) == Rect(diseno::MsgPuntuacion.cliente) && sinRedimensionar
         && m_escritorio.VentanaActiva() == dialogo;
     if (!bien)

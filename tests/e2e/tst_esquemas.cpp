@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QtTest>
 
-
 // The program on a real X server under colour schemes that people use, read by Qt itself from
 // their files (KDE's kdeglobals, qt6ct's schemes): whatever the scheme, the answers, the score
 // and the answers' circles can be read, measured on the pixels drawn on the screen.
