@@ -35,3 +35,13 @@ void EnfocarPrimero(HWND ventana);
 LRESULT Colorear(HWND ventana, UINT mensaje, WPARAM w, LPARAM l, const diseno::Ventana& diseno, ObjetosGdi& objetos);
 // DM_GETDEFID: the design's default button, the one Enter presses wherever the focus is, if any.
 LRESULT BotonPredeterminado(const diseno::Ventana& diseno);
+
+// The object behind a window of one of the program's classes, as its creation handed it over
+// (WM_NCCREATE carries it); null for the messages that come before.
+template <typename Objeto> Objeto* ObjetoDeVentana(HWND ventana, UINT mensaje, LPARAM l)
+{
+    if (mensaje == WM_NCCREATE)
+        SetWindowLongPtrW(
+            ventana, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
+    return reinterpret_cast<Objeto*>(GetWindowLongPtrW(ventana, GWLP_USERDATA));
+}

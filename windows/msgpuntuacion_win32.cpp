@@ -58,12 +58,8 @@ void MsgPuntuacion::OKButton_Click()
 
 LRESULT CALLBACK MsgPuntuacion::Procedimiento(HWND ventana, UINT mensaje, WPARAM w, LPARAM l)
 {
-    auto* dialogo = reinterpret_cast<MsgPuntuacion*>(GetWindowLongPtrW(ventana, GWLP_USERDATA));
+    auto* dialogo = ObjetoDeVentana<MsgPuntuacion>(ventana, mensaje, l);
     switch (mensaje) {
-    case WM_NCCREATE:
-        SetWindowLongPtrW(
-            ventana, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
-        break;
     case WM_COMMAND:
         // The button, by any of its keys, and Escape (the dialog manager's IDCANCEL).
         if (dialogo && (LOWORD(w) == IdOKButton || LOWORD(w) == IDCANCEL) && HIWORD(w) == BN_CLICKED) {

@@ -111,12 +111,8 @@ void Principal::CerrarPrincipal()
 
 LRESULT CALLBACK Principal::Procedimiento(HWND ventana, UINT mensaje, WPARAM w, LPARAM l)
 {
-    auto* principal = reinterpret_cast<Principal*>(GetWindowLongPtrW(ventana, GWLP_USERDATA));
+    auto* principal = ObjetoDeVentana<Principal>(ventana, mensaje, l);
     switch (mensaje) {
-    case WM_NCCREATE:
-        SetWindowLongPtrW(
-            ventana, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
-        break;
     case WM_COMMAND:
         if (principal && LOWORD(w) == IdBoton && HIWORD(w) == BN_CLICKED) {
             Invocar([principal] { principal->Boton_Click(); });
