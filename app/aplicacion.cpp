@@ -8,15 +8,6 @@
 #include <QLocale>
 #include <QMessageBox>
 
-namespace {
-
-QString DesdeUtf8(std::string_view texto)
-{
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
-
-} // namespace
-
 AplicacionTest::AplicacionTest(int& argc, char** argv)
     : QApplication(argc, argv)
 {
@@ -64,8 +55,8 @@ void AplicacionTest::CargarTextosDeQt()
 void AplicacionTest::MostrarError(std::exception_ptr error)
 {
     CargarTextosDeQt();
-    QMessageBox mensaje(QMessageBox::Critical, DesdeUtf8(ventanas::TituloPrograma),
-        DesdeUtf8(ventanas::MensajeDeError(error)), QMessageBox::Ok);
+    QMessageBox mensaje(QMessageBox::Critical, QString::fromUtf8(ventanas::TituloPrograma),
+        QString::fromUtf8(ventanas::MensajeDeError(error)), QMessageBox::Ok);
     mensaje.setObjectName(QStringLiteral("MensajeError"));
     mensaje.exec();
 }

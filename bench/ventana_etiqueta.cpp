@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     ventana.setWindowTitle(QStringLiteral("Ventana con etiqueta"));
     ventana.setWordWrap(true);
     const diseno::Fuente& diseno = diseno::Buscar(diseno::Principal, "Etiqueta").fuente;
-    QFont fuente(QString::fromUtf8(diseno.familia.data(), static_cast<qsizetype>(diseno.familia.size())));
+    QFont fuente(QString::fromUtf8(diseno.familia));
     fuente.setPointSizeF(diseno.puntos);
     ventana.setFont(fuente);
     if (QCoreApplication::arguments().contains(QStringLiteral("--maquetar")))

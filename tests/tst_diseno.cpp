@@ -1,4 +1,4 @@
-#include "diseno_ventanas.h"
+#include "diseno_pruebas.h"
 
 #include <QColor>
 #include <QRect>
@@ -15,27 +15,12 @@ const QColor Ambar(0xF9, 0xAB, 0x1F);
 const QColor Resaltado(Qt::color1);
 const QColor Estandar;
 
-QString Q(std::string_view texto)
-{
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
+using disenopruebas::Q;
+using disenopruebas::Rect;
 
 QColor Color(const diseno::Color& c)
 {
-    switch (c.tipo) {
-    case diseno::TipoColor::Fijo:
-        return QColor(c.r, c.g, c.b);
-    case diseno::TipoColor::Resaltado:
-        return Resaltado;
-    case diseno::TipoColor::Estandar:
-        break;
-    }
-    return Estandar;
-}
-
-QRect Rect(const diseno::Rect& r)
-{
-    return QRect(r.x, r.y, r.ancho, r.alto);
+    return c.tipo == diseno::TipoColor::Resaltado ? Resaltado : disenopruebas::Color(c);
 }
 
 const diseno::Ventana& VentanaDe(const QString& nombre)

@@ -12,11 +12,6 @@
 // nothing before it is undone, and the presses after it go on with the steps after it.
 namespace {
 
-std::string Texto(std::string_view control, std::string_view texto)
-{
-    return "FijarTexto " + std::string(control) + " " + std::string(texto);
-}
-
 // The answer selected at the scoring press of question k: all three, and none, take turns.
 int Seleccion(int k)
 {

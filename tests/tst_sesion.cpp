@@ -18,11 +18,6 @@ Q_DECLARE_METATYPE(Veredicto)
 
 namespace {
 
-std::string Texto(std::string_view control, std::string_view texto)
-{
-    return "FijarTexto " + std::string(control) + " " + std::string(texto);
-}
-
 // The four texts that show question k.
 Llamadas MostrarPregunta(int k)
 {

@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+// The line that the recorder writes down for setting a control's text.
+inline std::string Texto(std::string_view control, std::string_view texto)
+{
+    return "FijarTexto " + std::string(control) + " " + std::string(texto);
+}
+
 // A VentanaTest that writes down every call as one line ("FijarTexto Boton Siguiente"), answers the
 // option queries from the selection that the test sets, and can be told to fail at a given call.
 class VentanaGrabadora : public VentanaTest {
@@ -20,10 +26,7 @@ public:
 
     static std::string Nombre(ControlTest control) { return std::string(ventanas::NombreControl(control)); }
 
-    void FijarTexto(ControlTest control, std::string_view texto) override
-    {
-        Anotar("FijarTexto " + Nombre(control) + " " + std::string(texto));
-    }
+    void FijarTexto(ControlTest control, std::string_view texto) override { Anotar(Texto(Nombre(control), texto)); }
     void FijarVisible(ControlTest control, bool visible) override
     {
         Anotar("FijarVisible " + Nombre(control) + (visible ? " true" : " false"));

@@ -11,22 +11,18 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace apariencia {
 
-namespace {
-
-QWidget* Widget(QWidget* ventana, std::string_view nombre)
+QWidget* ControlDelDiseno(const QWidget* ventana, std::string_view nombre)
 {
-    auto* widget
-        = ventana->findChild<QWidget*>(QString::fromLatin1(nombre.data(), static_cast<qsizetype>(nombre.size())));
+    auto* widget = ventana->findChild<QWidget*>(QString::fromLatin1(nombre));
     if (!widget)
-        throw std::invalid_argument("el diseño nombra un control que la ventana no tiene");
+        throw std::invalid_argument("control desconocido");
     return widget;
 }
-
-} // namespace
 
 void AplicarDiseno(QWidget* ventana, const diseno::Ventana& diseno)
 {
@@ -40,9 +36,9 @@ void AplicarDiseno(QWidget* ventana, const diseno::Ventana& diseno)
         ventana->setWindowIcon(icono);
     }
 
-    std::vector<const diseno::Control*> porTabulacion;
+    std::vector<std::pair<int, QWidget*>> porTabulacion;
     for (const diseno::Control& control : diseno.controles) {
-        QWidget* widget = Widget(ventana, control.nombre);
+        QWidget* widget = ControlDelDiseno(ventana, control.nombre);
         if (!control.fuente.familia.empty())
             FijarPuntos(widget, control.fuente.puntos);
         if (control.colorTexto.tipo == diseno::TipoColor::Resaltado) {
@@ -56,13 +52,13 @@ void AplicarDiseno(QWidget* ventana, const diseno::Ventana& diseno)
         if (control.clase == diseno::Clase::Imagen)
             static_cast<QLabel*>(widget)->setPixmap(QPixmap::fromImage(ImagenesDe(control.imagen).value(0)));
         if (control.indiceTab >= 0)
-            porTabulacion.push_back(&control);
+            porTabulacion.emplace_back(control.indiceTab, widget);
     }
 
-    std::sort(porTabulacion.begin(), porTabulacion.end(),
-        [](const diseno::Control* a, const diseno::Control* b) { return a->indiceTab < b->indiceTab; });
+    std::sort(
+        porTabulacion.begin(), porTabulacion.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < porTabulacion.size(); ++i)
-        QWidget::setTabOrder(Widget(ventana, porTabulacion[i - 1]->nombre), Widget(ventana, porTabulacion[i]->nombre));
+        QWidget::setTabOrder(porTabulacion[i - 1].second, porTabulacion[i].second);
 }
 
 } // namespace apariencia

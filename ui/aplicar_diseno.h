@@ -2,6 +2,8 @@
 
 #include "diseno.h"
 
+#include <string_view>
+
 class QWidget;
 
 namespace apariencia {
@@ -10,5 +12,8 @@ namespace apariencia {
 // same design: the client area's place, font sizes with fractions, the system colour for
 // highlighted text, the tab order, the picture and the window's icon.
 void AplicarDiseno(QWidget* ventana, const diseno::Ventana& diseno);
+
+// The window's control of that design name; throws std::invalid_argument where it has none.
+QWidget* ControlDelDiseno(const QWidget* ventana, std::string_view nombre);
 
 } // namespace apariencia

@@ -12,17 +12,6 @@
 
 #include <QLabel>
 
-#include <stdexcept>
-
-namespace {
-
-QString DesdeUtf8(std::string_view texto)
-{
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
-
-} // namespace
-
 Principal::Principal(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::Principal>())
@@ -74,11 +63,7 @@ void Principal::Boton_Click()
 
 QWidget* Principal::Control(ControlTest control) const
 {
-    const std::string_view nombre = ventanas::NombreControl(control);
-    auto* widget = findChild<QWidget*>(QString::fromLatin1(nombre.data(), static_cast<qsizetype>(nombre.size())));
-    if (!widget)
-        throw std::invalid_argument("control desconocido");
-    return widget;
+    return apariencia::ControlDelDiseno(this, ventanas::NombreControl(control));
 }
 
 void Principal::FijarTexto(ControlTest control, std::string_view texto)
@@ -87,9 +72,9 @@ void Principal::FijarTexto(ControlTest control, std::string_view texto)
     // The labels' text, or the caption of the button and of the options.
     QWidget* destino = Control(control);
     if (auto* etiqueta = qobject_cast<QLabel*>(destino))
-        etiqueta->setText(DesdeUtf8(texto));
+        etiqueta->setText(QString::fromUtf8(texto));
     else
-        static_cast<QAbstractButton*>(destino)->setText(DesdeUtf8(texto));
+        static_cast<QAbstractButton*>(destino)->setText(QString::fromUtf8(texto));
     m_narrador->Cambio();
 }
 
@@ -111,7 +96,7 @@ void Principal::MostrarResultado(std::string_view texto)
 {
     if (!m_msgPuntuacion)
         m_msgPuntuacion = new MsgPuntuacion();
-    m_msgPuntuacion->FijarTextoResultado(DesdeUtf8(texto));
+    m_msgPuntuacion->FijarTextoResultado(QString::fromUtf8(texto));
     // The closing text first, then the dialog.
     m_narrador->Decir();
     // Modal for the whole program, with no owner; returns once the dialog has unloaded itself.

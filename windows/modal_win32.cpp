@@ -1,5 +1,7 @@
 #include "modal_win32.h"
 
+#include "diseno_win32.h"
+
 #include <vector>
 
 namespace {
@@ -41,9 +43,7 @@ void MostrarModal(HWND ventana)
     Desactivadas desactivadas{ventana, {}};
     EnumThreadWindows(GetCurrentThreadId(), Desactivar, reinterpret_cast<LPARAM>(&desactivadas));
     ShowWindow(ventana, SW_SHOW);
-    // The focus starts on the control that Tab reaches first.
-    if (HWND primero = GetNextDlgTabItem(ventana, nullptr, FALSE))
-        SetFocus(primero);
+    EnfocarPrimero(ventana);
     MSG mensaje{};
     bool salir = false;
     while (IsWindow(ventana)) {

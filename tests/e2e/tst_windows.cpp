@@ -1,4 +1,4 @@
-#include "diseno_ventanas.h"
+#include "diseno_pruebas.h"
 #include "escritorio_x.h"
 
 #include <QtTest>
@@ -81,13 +81,8 @@ void TestWindows::testCompleto()
     const QString programa = qEnvironmentVariable("ZUMBA_PROGRAMA_WINDOWS", QStringLiteral(PROGRAMA_WINDOWS));
     m_programa = m_escritorio.Lanzar("wine", {programa, "--opciones", "ignoradas"}, Vino());
     QVERIFY(m_programa);
-    const diseno::Ventana& diseno = diseno::Principal;
-    const QString titulo = QString::fromUtf8(diseno.titulo.data(), qsizetype(diseno.titulo.size()));
-    // The whole title, for xdotool's extended regular expressions.
-    QString patron = "^";
-    for (const QChar c : titulo)
-        patron += (QStringLiteral(".[]()*+?{}|^$\\").contains(c) ? "\\" : "") + QString(c);
-    patron += "$";
+    const QString titulo = disenopruebas::Titulo(diseno::Principal);
+    const QString patron = disenopruebas::PatronTitulo(diseno::Principal);
     const QString ventana = m_escritorio.EsperarVentana(patron, 30000);
     QVERIFY(!ventana.isEmpty());
     QCOMPARE(
@@ -95,7 +90,7 @@ void TestWindows::testCompleto()
     // Wine draws a tool window's frame itself, so the X window is the whole Windows window: the
     // design's client area inside it, framed by a border and a narrow title bar. The test program
     // checks the client area exactly, from the Windows side.
-    const QRect cliente(diseno.cliente.x, diseno.cliente.y, diseno.cliente.ancho, diseno.cliente.alto);
+    const QRect cliente = disenopruebas::Rect(diseno::Principal.cliente);
     const QRect ventanaX = m_escritorio.GeometriaCliente(ventana);
     QVERIFY2(ventanaX.contains(cliente) && ventanaX.width() - cliente.width() <= 16
             && ventanaX.height() - cliente.height() <= 40,
