@@ -64,19 +64,20 @@ deps deps-run deps-windows deps-web:
 
 # The program alone: no tests, benchmark or Windows program are configured or built. A build folder
 # that `make test` set up keeps its tests (ctest there still finds them); only the program is built.
+# The configurations themselves are CMakePresets.json's.
+PRUEBAS_CONFIGURADAS = $(shell sed -n 's/^BUILD_TESTING:BOOL=//p' $(BUILD_DIR)/CMakeCache.txt 2>/dev/null)
 run: deps-run
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-		$(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+	cmake --preset plain -B $(BUILD_DIR) -DBUILD_TESTING=$(or $(PRUEBAS_CONFIGURADAS),OFF)
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target ridevavezuruvov
-	$(BUILD_DIR)/app/ridevavezuruvov
+	$(BUILD_DIR)/qt/ridevavezuruvov
 
 # Everything: the program, the tests, the benchmark and, for the tests, the Windows program.
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON
+	cmake --preset plain -B $(BUILD_DIR) -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 build-san: deps
-	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUMBA_SANITIZERS=ON -DBUILD_TESTING=ON
+	cmake --preset sanitized -B $(SAN_DIR)
 	cmake --build $(SAN_DIR) -j $(JOBS)
 
 # The npm packages of the web edition's tests, as package-lock.json pins them; npm comes with
@@ -98,22 +99,21 @@ test: node_modules/.instalado build build-san
 # manager, in an environment of its own.
 bench: build
 	env -i PATH=/usr/bin:/bin HOME=$$(mktemp -d) LANG=C.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-		$(BUILD_DIR)/bench/medir_arranque -n 40 -- $(BUILD_DIR)/app/ridevavezuruvov \
+		$(BUILD_DIR)/bench/medir_arranque -n 40 -- $(BUILD_DIR)/qt/ridevavezuruvov \
 		-- $(BUILD_DIR)/bench/ventana_vacia -- $(BUILD_DIR)/bench/ventana_etiqueta \
 		-- $(BUILD_DIR)/bench/ventana_etiqueta --maquetar
 
 # The program for Windows, cross-built from the same sources as the tests build it: the stripped
 # x86-64 build is the release, dist/windows/ridevavezuruvov.exe, zipped with the licence; i686/
 # beside it holds the stripped build for old 32-bit Windows. Nothing for a debugger ships (no
-# symbols, no debugging sections); build-windows-*/windows/con_simbolos/ keeps each build with them.
+# symbols, no debugging sections); build-windows-*/win32/con_simbolos/ keeps each build with them.
 windows: deps-windows
 	rm -rf dist/windows && mkdir -p dist/windows/i686
 	for destino in x86_64:dist/windows i686:dist/windows/i686; do \
 		arq=$${destino%%:*}; \
-		cmake -S . -B build-windows-$$arq -DCMAKE_TOOLCHAIN_FILE=windows/mingw-w64.cmake -DZUMBA_ARQ=$$arq \
-			-DCMAKE_BUILD_TYPE=Release && \
+		cmake --preset windows-$$arq && \
 		cmake --build build-windows-$$arq -j $(JOBS) --target ridevavezuruvov && \
-		cp build-windows-$$arq/windows/ridevavezuruvov.exe $${destino#*:}/ || exit 1; \
+		cp build-windows-$$arq/win32/ridevavezuruvov.exe $${destino#*:}/ || exit 1; \
 	done
 	for exe in dist/windows/ridevavezuruvov.exe dist/windows/i686/ridevavezuruvov.exe; do \
 		if x86_64-w64-mingw32-objdump -h $$exe | grep -q '\.debug' || \
@@ -121,11 +121,12 @@ windows: deps-windows
 			echo "$$exe: lleva símbolos o secciones de depuración"; exit 1; \
 		fi; \
 	done
-	cd dist/windows && cp ../../LICENSE LICENSE.txt && zip -X -q ridevavezuruvov-1.00-windows.zip ridevavezuruvov.exe LICENSE.txt && rm LICENSE.txt
+	cmake --build build-windows-x86_64 --target zip
+	cp build-windows-x86_64/win32/zip/*.zip dist/windows/
 
 # The web edition: dist/web/ is everything a static web host serves.
 web: deps-web
-	emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release
+	emcmake cmake --preset web
 	cmake --build build-web -j $(JOBS)
 	rm -rf dist/web && mkdir -p dist && cp -R build-web/web/sitio dist/web
 

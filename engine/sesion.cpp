@@ -6,6 +6,11 @@
 #include <limits>
 #include <stdexcept>
 
+const std::string_view TextoIntroduccion
+    = "Este es el test POfesioná de Zumbalandia: sin él no aprobará el carnet en la vida. Siga cada paso con "
+      "atención y conteste con sinceridad y sensatez. El equipo de Zumbalandia comparará sus respuestas y "
+      "elaborará el resultado final. Un test de la Dirección Ginebral de Trásssfico.";
+
 const std::string_view TextoCierre
     = "Se ha terminado el test de progreso. Salga ahora mismo del programa y pásele este test a algún "
       "amigo o conocido que se esté sacando el carnet de conducir, que seguro que le ayuda mucho a "
@@ -25,6 +30,27 @@ std::int16_t SumarComprobado(std::int16_t a, std::int16_t b)
 }
 
 } // namespace
+
+std::string_view NombreControl(ControlTest control)
+{
+    switch (control) {
+    case ControlTest::Imagen:
+        return "Imagen";
+    case ControlTest::Boton:
+        return "Boton";
+    case ControlTest::LbPuntuacion:
+        return "LbPuntuacion";
+    case ControlTest::Etiqueta:
+        return "Etiqueta";
+    case ControlTest::Option1:
+        return "Option1";
+    case ControlTest::Option2:
+        return "Option2";
+    case ControlTest::Option3:
+        return "Option3";
+    }
+    throw std::invalid_argument("control desconocido");
+}
 
 std::string TextoPuntuacion(std::int16_t puntuacion)
 {
@@ -53,6 +79,15 @@ std::int16_t SesionTest::Contador() const
 std::int16_t SesionTest::Puntuacion() const
 {
     return m_puntuacion;
+}
+
+void SesionTest::Cargar()
+{
+    m_ventana.FijarTexto(ControlTest::Etiqueta, TextoIntroduccion);
+    m_ventana.FijarVisible(ControlTest::Option1, false);
+    m_ventana.FijarVisible(ControlTest::Option2, false);
+    m_ventana.FijarVisible(ControlTest::Option3, false);
+    m_ventana.FijarVisible(ControlTest::LbPuntuacion, false);
 }
 
 void SesionTest::Avanzar()

@@ -7,6 +7,9 @@
 // The controls of the main window that the session addresses, named as in the window's design.
 enum class ControlTest { Imagen, Boton, LbPuntuacion, Etiqueta, Option1, Option2, Option3 };
 
+// The design's name of the control, which is how every front end finds it.
+std::string_view NombreControl(ControlTest control);
+
 // The window operations that the session drives. Each one either does what it says or throws;
 // the session catches nothing, so a failure ends the press at that point.
 class VentanaTest {
@@ -23,6 +26,8 @@ public:
 inline constexpr std::string_view TextoSiguiente = "Siguiente";
 inline constexpr std::string_view TextoSalir = "Salir";
 inline constexpr std::string_view PrefijoPuntuacion = "Puntuacion: ";
+// What the question label shows before the first press, and after the last question.
+extern const std::string_view TextoIntroduccion;
 extern const std::string_view TextoCierre;
 
 // "Puntuacion: " followed by the score with one sign position: a blank or a minus sign.
@@ -33,6 +38,10 @@ class SesionTest {
 public:
     explicit SesionTest(VentanaTest& ventana);
     SesionTest(VentanaTest& ventana, std::int16_t contador, std::int16_t puntuacion); // starting values, for tests
+
+    // The main window's load event: the introduction in the question label, the answers and the
+    // score hidden. Stops at the first operation that fails.
+    void Cargar();
 
     // Performs one press of the main button: step Contador() of the script.
     void Avanzar();

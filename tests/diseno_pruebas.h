@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diseno_ventanas.h"
+#include "leyenda.h"
 
 #include <QColor>
 #include <QRect>
@@ -39,10 +40,10 @@ inline QString TextoDe(const diseno::Ventana& ventana, std::string_view nombre)
     return Q(diseno::Buscar(ventana, nombre).texto);
 }
 
-// The same without the access key's mark, as a button shows it and screen readers name it.
+// The same as a button shows it and screen readers name it, without the access key's mark.
 inline QString SinMarca(const QString& texto)
 {
-    return QString(texto).remove(QLatin1Char('&'));
+    return QString::fromStdString(diseno::PartirLeyenda(texto.toStdString()).Texto());
 }
 
 inline QString Titulo(const diseno::Ventana& ventana)

@@ -85,7 +85,7 @@ endif()
 
 # Neither the binary that `make run` starts nor the packaged one looks for libraries elsewhere.
 ejecutar(dpkg-deb -x "${paquete}" "${desempaquetado}")
-sin_rutas_de_busqueda("${BUILD}/app/ridevavezuruvov")
+sin_rutas_de_busqueda("${BUILD}/qt/ridevavezuruvov")
 sin_rutas_de_busqueda("${desempaquetado}/usr/games/ridevavezuruvov")
 
 # The manual page: man finds it, Spanish or not, and formats it without a warning.

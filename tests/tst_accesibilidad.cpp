@@ -1,10 +1,10 @@
 #include "accesibilidad.h"
 #include "ayuda_ventanas.h"
 #include "banco_preguntas.h"
-#include "contraste.h"
+#include "contraste_qt.h"
 #include "diseno_pruebas.h"
 #include "estilo.h"
-#include "textos_ventanas.h"
+#include "sesion.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 #include "arranque.h"
 #include "ayuda_ventanas.h"
 #include "estilo.h"
-#include "textos_ventanas.h"
+#include "sesion.h"
 
 #include <QPushButton>
 #include <QtTest>

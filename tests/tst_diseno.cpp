@@ -38,6 +38,8 @@ private slots:
     void controles_data();
     void controles();
     void soloEstosControles();
+    void leyendas_data();
+    void leyendas();
 };
 
 void TestDiseno::ventanas()
@@ -45,7 +47,7 @@ void TestDiseno::ventanas()
     QCOMPARE(Q(diseno::Principal.titulo), "Test POfesioná de zumbalandia.es Nº1");
     QCOMPARE(Rect(diseno::Principal.cliente), QRect(222, 169, 591, 394));
     QCOMPARE(Color(diseno::Principal.fondo), AzulOscuro);
-    QCOMPARE(Q(diseno::Principal.icono), "recursos/principal.ico");
+    QCOMPARE(Q(diseno::Principal.icono), "principal.ico");
     QVERIFY(!diseno::Principal.modal);
 
     QCOMPARE(Q(diseno::MsgPuntuacion.titulo), "VALORACIÓN DEL TEST");
@@ -150,7 +152,7 @@ void TestDiseno::controles()
     // The first answer is the one selected at creation; the dialog's button is the one Enter presses.
     QCOMPARE(c.marcada, nombre == "Option1");
     QCOMPARE(c.predeterminado, nombre == "OKButton");
-    QCOMPARE(Q(c.imagen), nombre == "Imagen" ? "recursos/imagen.gif" : "");
+    QCOMPARE(Q(c.imagen), nombre == "Imagen" ? "imagen.gif" : "");
 }
 
 // Eleven controls in the main window, three in the dialog, created in the design's order (a
@@ -172,6 +174,36 @@ void TestDiseno::soloEstosControles()
     QCOMPARE(dialogo, QStringList({"OKButton", "Resultado", "LbPuntuac"}));
     QCOMPARE(numeros.size(), 14);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, diseno::Buscar(diseno::Principal, "OKButton"));
+}
+
+
+// The "&" rule of buttons' captions, held to the one table of cases that every implementation of
+// the rule (this one, the page's script and its generator) is held to.
+void TestDiseno::leyendas_data()
+{
+    QTest::addColumn<QString>("leyenda");
+    QTest::addColumn<QString>("mostrada");
+    QTest::addColumn<QString>("tecla");
+    QFile tabla(QStringLiteral(TABLA_LEYENDAS));
+    QVERIFY(tabla.open(QIODevice::ReadOnly | QIODevice::Text));
+    for (const QString& linea : QString::fromUtf8(tabla.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        if (linea.startsWith('#'))
+            continue;
+        const QStringList campos = linea.split('\t');
+        QCOMPARE(campos.size(), 3);
+        QTest::newRow(qPrintable(campos[0])) << campos[0] << campos[1] << campos[2];
+    }
+}
+
+void TestDiseno::leyendas()
+{
+    QFETCH(QString, leyenda);
+    QFETCH(QString, mostrada);
+    QFETCH(QString, tecla);
+    const diseno::Leyenda partida = diseno::PartirLeyenda(leyenda.toStdString());
+    QCOMPARE(QString::fromStdString(partida.Texto()), mostrada);
+    QCOMPARE(QString::fromStdString(partida.tecla), tecla);
+    QCOMPARE(disenopruebas::SinMarca(leyenda), mostrada);
 }
 
 QTEST_GUILESS_MAIN(TestDiseno)

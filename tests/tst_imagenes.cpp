@@ -1,3 +1,4 @@
+#include "diseno_ventanas.h"
 #include "principal.h"
 
 #include <QFile>
@@ -75,7 +76,7 @@ void TestImagenes::ventanaSinModulosDeImagen()
 // graphic control extension, so no transparent colour and no animation.
 void TestImagenes::imagenGif()
 {
-    const QByteArray gif = Leer(CARPETA_UI "/recursos/imagen.gif");
+    const QByteArray gif = Leer(CARPETA_DISENOS "/imagen.gif");
     QVERIFY(gif.size() > 13 + 768);
     QCOMPARE(gif.left(6), QByteArray("GIF89a"));
     QCOMPARE(U16(gif, 6), 69);
@@ -111,15 +112,20 @@ void TestImagenes::imagenGif()
     QCOMPARE(imagenes, 1);
     QCOMPARE(extensiones, 0);
 
-    const QImage imagen(CARPETA_UI "/recursos/imagen.gif");
+    const QImage imagen(CARPETA_DISENOS "/imagen.gif");
     QCOMPARE(imagen.size(), QSize(69, 150));
     QVERIFY(!imagen.hasAlphaChannel());
+    // The picture is drawn on the windows' background (dibujar.py) so that it merges with it: a
+    // colour changed in the design and not drawn again shows as a box around the picture.
+    const diseno::Color& fondo = diseno::Principal.fondo;
+    for (const QPoint esquina : {QPoint(0, 0), QPoint(68, 0), QPoint(0, 149), QPoint(68, 149)})
+        QCOMPARE(imagen.pixelColor(esquina), QColor(fondo.r, fondo.g, fondo.b));
 }
 
 // One 16 by 16 image of 256 colours (8 bits per pixel) with its transparency mask.
 void TestImagenes::iconoVentana()
 {
-    const QByteArray ico = Leer(CARPETA_UI "/recursos/principal.ico");
+    const QByteArray ico = Leer(CARPETA_DISENOS "/principal.ico");
     QVERIFY(ico.size() >= 22);
     QCOMPARE(U16(ico, 0), 0); // reserved
     QCOMPARE(U16(ico, 2), 1); // icon
@@ -144,7 +150,7 @@ void TestImagenes::iconoVentana()
     QCOMPARE(tamano, 40 + paleta + colores + mascara);
 
     // The mask makes the corners transparent and the traffic light opaque.
-    const QImage imagen(CARPETA_UI "/recursos/principal.ico");
+    const QImage imagen(CARPETA_DISENOS "/principal.ico");
     QCOMPARE(imagen.size(), QSize(16, 16));
     QVERIFY(imagen.hasAlphaChannel());
     QCOMPARE(imagen.pixelColor(0, 0).alpha(), 0);
@@ -156,12 +162,12 @@ void TestImagenes::comoLasLeeQt()
 {
     Principal principal;
     const QImage mostrada = principal.findChild<QLabel*>(QStringLiteral("Imagen"))->pixmap().toImage();
-    const QImage gif(QStringLiteral(CARPETA_UI "/recursos/imagen.gif"));
+    const QImage gif(QStringLiteral(CARPETA_DISENOS "/imagen.gif"));
     QCOMPARE(mostrada.hasAlphaChannel(), gif.hasAlphaChannel());
     QCOMPARE(mostrada.convertToFormat(QImage::Format_ARGB32), gif.convertToFormat(QImage::Format_ARGB32));
 
     const QImage icono = principal.windowIcon().pixmap(16, 16).toImage();
-    const QImage ico(QStringLiteral(CARPETA_UI "/recursos/principal.ico"));
+    const QImage ico(QStringLiteral(CARPETA_DISENOS "/principal.ico"));
     QCOMPARE(icono.convertToFormat(QImage::Format_ARGB32), ico.convertToFormat(QImage::Format_ARGB32));
 }
 

@@ -3,7 +3,7 @@
 #include "comprobar_texto.h"
 #include "diseno_pruebas.h"
 #include "estilo.h"
-#include "textos_ventanas.h"
+#include "sesion.h"
 #include "veredicto.h"
 
 #include <QGroupBox>

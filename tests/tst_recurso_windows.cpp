@@ -66,7 +66,7 @@ void TestRecursoWindows::initTestCase()
     QVERIFY(carpeta.isValid());
     const QString salida = carpeta.filePath("ridevavezuruvov.res");
     QProcess windres;
-    windres.setWorkingDirectory(QStringLiteral(CARPETA_APP));
+    windres.setWorkingDirectory(QStringLiteral(CARPETA_IDENTIDAD));
     windres.start(QStringLiteral(WINDRES),
         {"--preprocessor=cpp", "--preprocessor-arg=-E", "--preprocessor-arg=-xc", "--preprocessor-arg=-DRC_INVOKED",
             "-i", "ridevavezuruvov.rc", "-O", "res", "-o", salida});

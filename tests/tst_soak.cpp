@@ -2,7 +2,7 @@
 #include "banco_preguntas.h"
 #include "diseno_pruebas.h"
 #include "estilo.h"
-#include "textos_ventanas.h"
+#include "sesion.h"
 #include "veredicto.h"
 
 #include <QPushButton>

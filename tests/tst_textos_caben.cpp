@@ -3,7 +3,7 @@
 #include "diseno_pruebas.h"
 #include "estilo.h"
 #include "opcion_respuesta.h"
-#include "textos_ventanas.h"
+#include "sesion.h"
 #include "veredicto.h"
 
 #include <QFontInfo>

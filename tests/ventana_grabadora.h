@@ -1,6 +1,6 @@
 #pragma once
 
-#include "principal_comun.h"
+#include "sesion.h"
 #include "sesion.h"
 
 #include <functional>
@@ -24,7 +24,7 @@ public:
     // Returns true for the call (as written down) that must fail; the call is still written down.
     std::function<bool(const std::string&)> m_fallarSi;
 
-    static std::string Nombre(ControlTest control) { return std::string(ventanas::NombreControl(control)); }
+    static std::string Nombre(ControlTest control) { return std::string(NombreControl(control)); }
 
     void FijarTexto(ControlTest control, std::string_view texto) override { Anotar(Texto(Nombre(control), texto)); }
     void FijarVisible(ControlTest control, bool visible) override

@@ -6,6 +6,7 @@ from __future__ import annotations
 from typing import Optional
 
 import diseno_ui
+from diseno_ui import Clase
 
 # Fonts of a family that the player may lack.
 _GENERICAS = {"Comic Sans MS": "cursive", "Arial": "sans-serif"}
@@ -53,7 +54,7 @@ def ventana(v: diseno_ui.Ventana) -> str:
             "color": color(c.color_texto),
             "background-color": color(c.fondo),
         }
-        if c.clase != "imagen" and (c.fuente.familia or c.clase == "marco"):
+        if c.clase is not Clase.IMAGEN and (c.fuente.familia or c.clase is Clase.MARCO):
             propiedades["font"] = fuente(c.fuente)
         reglas.append(_regla(f"#{c.nombre}", propiedades))
     return "\n".join(reglas) + "\n"

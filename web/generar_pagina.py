@@ -16,7 +16,7 @@ import sys
 from html import escape
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(AQUI, "..", "ventanas"))
+sys.path.insert(0, os.path.join(AQUI, "..", "design"))
 
 import css_ventanas  # noqa: E402
 import diseno_ui  # noqa: E402
@@ -131,10 +131,8 @@ def main() -> int:
         archivo.write(pagina(principal, dialogos))
     with open(os.path.join(salida, "estilo.css"), "w", encoding="utf-8") as archivo:
         archivo.write(estilo(ventanas, caras))
-    for ventana in ventanas:
-        for ruta in [ventana.icono] + [c.imagen for c in ventana.controles]:
-            if ruta:
-                shutil.copyfile(ruta, os.path.join(salida, os.path.basename(ruta)))
+    for ruta in diseno_ui.archivos(ventanas):
+        shutil.copyfile(ruta, os.path.join(salida, os.path.basename(ruta)))
     for cara in caras:
         fuentes_web.convertir(cara, os.path.join(salida, cara.archivo), pyftsubset)
     return 0

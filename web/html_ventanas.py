@@ -8,11 +8,12 @@ from html import escape
 from typing import Optional
 
 import diseno_ui
+from diseno_ui import Clase
 
 # The close box of a title bar: the pointer's and touch's way to close; the keyboard has its own.
 CAJA_CERRAR = '<button type="button" class="cerrar" tabindex="-1" aria-label="Cerrar"></button>'
 
-ENFOCABLES = ("boton", "opcion")
+ENFOCABLES = (Clase.BOTON, Clase.OPCION)
 
 
 def tecla_de_acceso(texto: str) -> tuple[str, Optional[str], str]:
@@ -58,14 +59,14 @@ def _boton(c: diseno_ui.Control, enfoque: bool) -> str:
 
 
 def _control(c: diseno_ui.Control, hijos: str, enfoque: bool) -> str:
-    if c.clase == "marco":
+    if c.clase is Clase.MARCO:
         leyenda = f"<legend>{escape(c.texto)}</legend>" if c.texto else ""
         return f'<fieldset id="{c.nombre}" class="marco">{leyenda}{hijos}</fieldset>'
-    if c.clase == "contenedor":
+    if c.clase is Clase.CONTENEDOR:
         return f'<div id="{c.nombre}" class="contenedor">{hijos}</div>'
-    if c.clase == "etiqueta":
+    if c.clase is Clase.ETIQUETA:
         return f'<p id="{c.nombre}" class="etiqueta">{escape(c.texto)}</p>'
-    if c.clase == "opcion":
+    if c.clase is Clase.OPCION:
         atributos = {"type": "radio", "name": c.contenedor or "opciones", "tabindex": str(c.indice_tab + 1)}
         if c.marcada:
             atributos["checked"] = ""
@@ -73,9 +74,9 @@ def _control(c: diseno_ui.Control, hijos: str, enfoque: bool) -> str:
             f'<label id="{c.nombre}" class="opcion"><input{_atributos(atributos)}>'
             f"<span>{escape(c.texto)}</span></label>"
         )
-    if c.clase == "boton":
+    if c.clase is Clase.BOTON:
         return _boton(c, enfoque)
-    if c.clase == "imagen":
+    if c.clase is Clase.IMAGEN:
         # The picture, copied beside the page; it says nothing that the texts do not.
         archivo = os.path.basename(c.imagen)
         return (
@@ -110,7 +111,7 @@ def ventana(v: diseno_ui.Ventana) -> str:
         # over as it opens (everything behind a modal dialog is out of its reach), then the
         # dialog's own labels.
         aviso = f"{v.nombre}-aviso"
-        descripcion = " ".join([aviso] + [c.nombre for c in v.controles if c.clase == "etiqueta"])
+        descripcion = " ".join([aviso] + [c.nombre for c in v.controles if c.clase is Clase.ETIQUETA])
         return (
             f'<dialog id="{v.nombre}" class="ventana dialogo" aria-labelledby="{titulo}"'
             f' aria-describedby="{descripcion}"><p id="{aviso}" class="aviso" hidden></p>{cuerpo}</dialog>'

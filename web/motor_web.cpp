@@ -1,7 +1,6 @@
 // The engine as a WebAssembly module: a window that forwards every operation to the page's script,
 // and a C API that the script calls once per event. Errors never cross into JavaScript as
 // exceptions: each call returns the uncaught-error message, or null when the event's work is done.
-#include "principal_comun.h"
 #include "sesion.h"
 #include "textos_error.h"
 
@@ -47,21 +46,23 @@ class VentanaWeb final : public VentanaTest {
 public:
     void FijarTexto(ControlTest control, std::string_view texto) override
     {
-        ventanas::ComprobarConTexto(control);
-        const std::string_view nombre = ventanas::NombreControl(control);
+        if (control == ControlTest::Imagen)
+            throw std::invalid_argument("la imagen no tiene texto");
+        const std::string_view nombre = NombreControl(control);
         Comprobar(zumba_fijar_texto(nombre.data(), Largo(nombre), texto.data(), Largo(texto)));
     }
 
     void FijarVisible(ControlTest control, bool visible) override
     {
-        const std::string_view nombre = ventanas::NombreControl(control);
+        const std::string_view nombre = NombreControl(control);
         Comprobar(zumba_fijar_visible(nombre.data(), Largo(nombre), visible ? 1 : 0));
     }
 
     bool EstaMarcada(ControlTest opcion) override
     {
-        ventanas::ComprobarOpcion(opcion);
-        const std::string_view nombre = ventanas::NombreControl(opcion);
+        if (opcion != ControlTest::Option1 && opcion != ControlTest::Option2 && opcion != ControlTest::Option3)
+            throw std::invalid_argument("el control no es una opción");
+        const std::string_view nombre = NombreControl(opcion);
         return Comprobar(zumba_esta_marcada(nombre.data(), Largo(nombre))) != 0;
     }
 
@@ -98,7 +99,7 @@ extern "C" {
 // Form_Load: the start screen.
 const char* zumba_cargar()
 {
-    return Manejar([] { ventanas::CargarPantallaInicial(g_ventana); });
+    return Manejar([] { g_sesion.Cargar(); });
 }
 
 // Boton_Click.

@@ -23,24 +23,10 @@
     return elemento;
   }
 
-  // A button's caption: an "&" marks the next character as its access key, underlined; "&&" is
-  // an "&". A caption without one leaves the button without an access key (see teclaDeAcceso).
+  // A button's caption, with its access key underlined (partirRotulo, rotulo.js). A caption
+  // without one leaves the button without an access key (see teclaDeAcceso).
   function fijarRotulo(elemento, texto) {
-    let antes = '';
-    let tecla = null;
-    let despues = '';
-    for (let i = 0; i < texto.length; i++) {
-      let caracter = texto[i];
-      if (caracter === '&' && i + 1 < texto.length) {
-        caracter = texto[++i];
-        if (caracter !== '&' && tecla === null) {
-          tecla = caracter;
-          continue;
-        }
-      }
-      if (tecla === null) antes += caracter;
-      else despues += caracter;
-    }
+    const { antes, tecla, despues } = partirRotulo(texto);
     if (tecla === null) {
       elemento.textContent = antes;
       elemento.removeAttribute('aria-keyshortcuts');

@@ -1,4 +1,4 @@
-#include "contraste.h"
+#include "contraste_qt.h"
 #include "diseno_pruebas.h"
 #include "escritorio_x.h"
 

@@ -3,7 +3,7 @@
 #include "escritorio_x.h"
 #include "principal.h"
 #include "sesion.h"
-#include "textos_ventanas.h"
+#include "sesion.h"
 #include "veredicto.h"
 
 #include <QFile>

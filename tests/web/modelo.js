@@ -22,9 +22,11 @@ function leerTranscripcion(texto) {
   return resultado;
 }
 
-// A caption as shown: the "&" of an access key is not.
+// A caption as shown: the page's own rule, which tests/web/leyendas.js holds to the table of cases.
+const { partirRotulo } = require('../../web/rotulo.js');
 function sinMarca(texto) {
-  return texto.replace(/&(.)/g, '$1');
+  const { antes, tecla, despues } = partirRotulo(texto);
+  return antes + (tecla ?? '') + despues;
 }
 
 // The main window as the design creates it, before its load event.

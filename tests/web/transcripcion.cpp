@@ -9,7 +9,7 @@
 //   FALLA      the number of the window operation, counted from the first of the load event, that
 //              fails (once)
 #include "banco_preguntas.h"
-#include "principal_comun.h"
+#include "sesion.h"
 #include "sesion.h"
 #include "textos_error.h"
 #include "ventana_grabadora.h"
@@ -80,7 +80,7 @@ int main(int argc, char** argv)
     // The uncaught-error message's own texts.
     std::cout << "titulo " << ventanas::TituloPrograma << "\naceptar " << ventanas::TextoAceptar << '\n';
     std::cout << "carga\n";
-    Manejar(ventana, [&] { ventanas::CargarPantallaInicial(ventana); });
+    Manejar(ventana, [&] { sesion.Cargar(); });
     // Until the window is closed; a press that failed before it was counted is made again.
     for (int pulsaciones = 0; sesion.Contador() <= 41 && pulsaciones < 60; ++pulsaciones) {
         const int paso = sesion.Contador();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace diseno {
+
+// A button's caption as the button shows it: an "&" marks the next character as the access key,
+// shown underlined; "&&" shows one "&"; a lone "&" at the end is shown as it is. Only the first
+// mark counts. `tecla` is empty where the caption has no access key.
+struct Leyenda {
+    std::string antes, tecla, despues;
+    std::string Texto() const { return antes + tecla + despues; }
+};
+
+// Texts are UTF-8; the access key is a whole character.
+Leyenda PartirLeyenda(std::string_view texto);
+
+} // namespace diseno

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Draws the program's icons from the same traffic light as the main window's picture:
+
+- ridevavezuruvov.ico, the icon group of the Windows executable: 32x32 in 2 colours, 32x32 and
+  16x16 in 16 colours, each with its transparency mask;
+- es.zumbalandia.ridevavezuruvov-NN.png and .svg, the desktop's hicolor icons.
+
+Run `python3 dibujar_iconos.py` beside them; it needs nothing but the standard library.
+"""
+import os
+import struct
+import sys
+import zlib
+
+AQUI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(AQUI, "..", "design"))
+from dibujar import AMBAR, BORDE, CARCASA, ROJO, VERDE, escribir_ico, semaforo  # noqa: E402
+
+ID = "es.zumbalandia.ridevavezuruvov"
+
+# The 16 colours of the standard palette, and the two of a monochrome icon.
+VGA = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
+       (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255),
+       (255, 0, 255), (0, 255, 255), (255, 255, 255)]
+MONOCROMO = [(0, 0, 0), (255, 255, 255)]
+
+
+def reducir(filas, paleta):
+    """Each pixel to the nearest colour of the palette; transparent ones stay transparent."""
+    def cercano(c):
+        return min(paleta, key=lambda p: sum((a - b) ** 2 for a, b in zip(c, p)))
+    return [[None if c is None else cercano(c) for c in fila] for fila in filas]
+
+
+def monocromo(filas):
+    """Black housing with white lamps: in two colours, brightness is all there is."""
+    def brillo(c):
+        return 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2]
+    return [[None if c is None else (MONOCROMO[1] if brillo(c) > 100 else MONOCROMO[0]) for c in fila]
+            for fila in filas]
+
+
+def escribir_png(ruta, filas):
+    alto, ancho = len(filas), len(filas[0])
+    crudo = bytearray()
+    for fila in filas:
+        crudo.append(0)
+        for c in fila:
+            crudo += bytes((0, 0, 0, 0)) if c is None else bytes((*c, 255))
+
+    def trozo(tipo, datos):
+        return struct.pack(">I", len(datos)) + tipo + datos + struct.pack(">I", zlib.crc32(tipo + datos))
+
+    png = b"\x89PNG\r\n\x1a\n" + trozo(b"IHDR", struct.pack(">IIBBBBB", ancho, alto, 8, 6, 0, 0, 0))
+    png += trozo(b"IDAT", zlib.compress(bytes(crudo), 9)) + trozo(b"IEND", b"")
+    with open(ruta, "wb") as f:
+        f.write(png)
+
+
+def hex_(c):
+    return "#%02x%02x%02x" % c
+
+
+def escribir_svg(ruta):
+    lamparas = "".join(
+        f'  <radialGradient id="l{i}" cx="0.35" cy="0.35" r="0.75">'
+        f'<stop offset="0" stop-color="#ffffff" stop-opacity="0.6"/>'
+        f'<stop offset="0.45" stop-color="{hex_(c)}"/><stop offset="1" stop-color="{hex_(c)}"/></radialGradient>\n'
+        for i, c in enumerate((ROJO, AMBAR, VERDE)))
+    circulos = "".join(
+        f'  <circle cx="64" cy="{24 + 40 * i}" r="16" fill="url(#l{i})" stroke="#000000" stroke-opacity="0.5"/>\n'
+        for i in range(3))
+    svg = (
+        '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">\n'
+        f"<defs>\n{lamparas}</defs>\n"
+        f'  <rect x="32" y="0.5" width="64" height="127" rx="13" fill="{hex_(CARCASA)}" stroke="{hex_(BORDE)}"/>\n'
+        f"{circulos}</svg>\n")
+    with open(ruta, "w") as f:
+        f.write(svg)
+
+
+if __name__ == "__main__":
+    grande, pequeno = semaforo(32, 32, None, poste=False), semaforo(16, 16, None, poste=False)
+    escribir_ico(os.path.join(AQUI, "ridevavezuruvov.ico"),
+                 [(monocromo(grande), 1), (reducir(grande, VGA), 4), (reducir(pequeno, VGA), 4)])
+    for lado in (16, 32, 48, 256):
+        escribir_png(os.path.join(AQUI, f"{ID}-{lado}.png"), semaforo(lado, lado, None, poste=False))
+    escribir_svg(os.path.join(AQUI, f"{ID}.svg"))

@@ -1,0 +1,97 @@
+#include "colores_sistema.h"
+
+#include "contraste.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+
+namespace colores {
+
+namespace {
+
+contraste::Rgb Rgb(const QColor& c)
+{
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
+}
+
+} // namespace
+
+double Contraste(const QColor& a, const QColor& b)
+{
+    return contraste::Contraste(Rgb(a), Rgb(b));
+}
+
+QColor Legible(const QColor& color, const QColor& fondo, double minimo)
+{
+    const contraste::Rgb legible = contraste::Legible(Rgb(color), Rgb(fondo), minimo);
+    return legible == Rgb(color) ? color : QColor(legible.r, legible.g, legible.b);
+}
+
+namespace {
+
+constexpr double ContrasteTexto = contraste::MinimoTexto;
+constexpr double ContrasteGrafico = contraste::MinimoGrafico;
+
+// The control's colours from the application's palette, over its own background (the design's).
+void Copiar(QWidget* control, bool opcion)
+{
+    const QPalette sistema = QApplication::palette();
+    QPalette paleta = control->palette();
+    for (const auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor fondo = paleta.color(grupo, QPalette::Window);
+        paleta.setColor(grupo, QPalette::WindowText,
+            Legible(sistema.color(grupo, QPalette::HighlightedText), fondo, ContrasteTexto));
+        if (!opcion)
+            continue;
+        const QColor circulo = Legible(sistema.color(grupo, QPalette::Base), fondo, ContrasteGrafico);
+        paleta.setColor(grupo, QPalette::Base, circulo);
+        paleta.setColor(
+            grupo, QPalette::Text, Legible(sistema.color(grupo, QPalette::Text), circulo, ContrasteGrafico));
+    }
+    // Setting an equal palette again would only announce another change.
+    if (paleta != control->palette())
+        control->setPalette(paleta);
+}
+
+// Copies the colours again whenever the palette changes: a new application palette reaches the
+// controls as a change of the palette they inherit.
+class Seguidor : public QObject {
+public:
+    Seguidor(QWidget* control, bool opcion)
+        : QObject(control)
+        , m_opcion(opcion)
+    {
+    }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::PaletteChange || evento->type() == QEvent::ApplicationPaletteChange)
+            Copiar(static_cast<QWidget*>(objeto), m_opcion);
+        return false;
+    }
+
+private:
+    bool m_opcion;
+};
+
+void Seguir(QWidget* control, bool opcion)
+{
+    Copiar(control, opcion);
+    control->installEventFilter(new Seguidor(control, opcion));
+}
+
+} // namespace
+
+void UsarTextoResaltado(QWidget* control)
+{
+    Seguir(control, false);
+}
+
+void UsarColoresDeOpcion(QWidget* opcion)
+{
+    Seguir(opcion, true);
+}
+
+} // namespace colores

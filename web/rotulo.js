@@ -1,0 +1,27 @@
+// A button's caption: an "&" marks the next character as its access key, shown underlined; "&&"
+// is an "&"; a lone "&" at the end stays. Only the first mark counts. No page code here, so that
+// the tests can hold the rule to their table of cases under Node; the build puts it in front of
+// principal.js.
+'use strict';
+
+function partirRotulo(texto) {
+  let antes = '';
+  let tecla = null;
+  let despues = '';
+  const caracteres = Array.from(texto);
+  for (let i = 0; i < caracteres.length; i++) {
+    let caracter = caracteres[i];
+    if (caracter === '&' && i + 1 < caracteres.length) {
+      caracter = caracteres[++i];
+      if (caracter !== '&' && tecla === null) {
+        tecla = caracter;
+        continue;
+      }
+    }
+    if (tecla === null) antes += caracter;
+    else despues += caracter;
+  }
+  return { antes, tecla, despues };
+}
+
+if (typeof module === 'object') module.exports = { partirRotulo };

@@ -1,0 +1,143 @@
+#include "principal_win32.h"
+
+#include "aplicacion_win32.h"
+#include "diseno_ventanas.h"
+#include "diseno_win32.h"
+#include "modal_win32.h"
+#include "msgpuntuacion_win32.h"
+#include "texto_win32.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int IdBoton = IdDe(diseno::Principal, "Boton");
+
+} // namespace
+
+Principal::Principal()
+    : m_sesion(*this)
+{
+    const diseno::Ventana& diseno = diseno::Principal;
+    // A sizable tool window: narrow title bar with only a close button, no task-bar entry.
+    m_ventana = CreateWindowExW(WS_EX_TOOLWINDOW, Ancho(diseno.nombre).c_str(), Ancho(diseno.titulo).c_str(),
+        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 0, 0, diseno.cliente.ancho, diseno.cliente.alto,
+        nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (!m_ventana)
+        throw std::runtime_error("no se pudo crear la ventana principal");
+    try {
+        PonerCliente(m_ventana, diseno.cliente);
+        if (!diseno.icono.empty()) {
+            auto icono = reinterpret_cast<LPARAM>(
+                LoadImageW(GetModuleHandleW(nullptr), Ancho(diseno.nombre).c_str(), IMAGE_ICON, 16, 16, LR_SHARED));
+            SendMessageW(m_ventana, WM_SETICON, ICON_SMALL, icono);
+            SendMessageW(m_ventana, WM_SETICON, ICON_BIG, icono);
+        }
+        CrearControles(m_ventana, diseno, m_objetos);
+        EnfocarPrimero(m_ventana);
+    } catch (...) {
+        // A window that was never loaded: gone without a trace, and without ending the program
+        // before its error has been shown.
+        SetWindowLongPtrW(m_ventana, GWLP_USERDATA, 0);
+        DestroyWindow(m_ventana);
+        throw;
+    }
+}
+
+Principal::~Principal()
+{
+    // The controls go before the fonts they are drawn with.
+    if (IsWindow(m_ventana))
+        DestroyWindow(m_ventana);
+}
+
+void Principal::Cargar()
+{
+    Form_Load();
+}
+
+void Principal::Form_Load()
+{
+    m_sesion.Cargar();
+}
+
+void Principal::Boton_Click()
+{
+    m_sesion.Avanzar();
+}
+
+HWND Principal::Control(ControlTest control) const
+{
+    HWND ventana = GetDlgItem(m_ventana, diseno::Buscar(diseno::Principal, NombreControl(control)).id);
+    if (!ventana)
+        throw std::invalid_argument("control desconocido");
+    return ventana;
+}
+
+void Principal::FijarTexto(ControlTest control, std::string_view texto)
+{
+    if (control == ControlTest::Imagen)
+        throw std::invalid_argument("la imagen no tiene texto");
+    if (!SetWindowTextW(Control(control), Ancho(texto).c_str()))
+        throw std::runtime_error("no se pudo poner el texto");
+}
+
+void Principal::FijarVisible(ControlTest control, bool visible)
+{
+    ShowWindow(Control(control), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+bool Principal::EstaMarcada(ControlTest opcion)
+{
+    if (opcion != ControlTest::Option1 && opcion != ControlTest::Option2 && opcion != ControlTest::Option3)
+        throw std::invalid_argument("el control no es una opción");
+    return SendMessageW(Control(opcion), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void Principal::MostrarResultado(std::string_view texto)
+{
+    // When the dialog has gone, the keyboard is back on the control that had it ("Salir").
+    FocoGuardado foco;
+    MsgPuntuacion dialogo(m_ventana);
+    dialogo.FijarResultado(texto);
+    dialogo.Mostrar();
+}
+
+void Principal::CerrarPrincipal()
+{
+    // Off the screen at once; the object lives until the press handler has returned.
+    ShowWindow(m_ventana, SW_HIDE);
+    PostMessageW(m_ventana, WM_CLOSE, 0, 0);
+}
+
+LRESULT CALLBACK Principal::Procedimiento(HWND ventana, UINT mensaje, WPARAM w, LPARAM l)
+{
+    auto* principal = ObjetoDeVentana<Principal>(ventana, mensaje, l);
+    switch (mensaje) {
+    case WM_COMMAND:
+        if (principal && LOWORD(w) == IdBoton && HIWORD(w) == BN_CLICKED) {
+            Invocar([principal] { principal->Boton_Click(); });
+            return 0;
+        }
+        // Enter, in a window without a default button, reaches it as IDOK: it presses the
+        // button when the button has the focus, and does nothing anywhere else.
+        if (LOWORD(w) == IDOK && HIWORD(w) == 0 && GetFocus() == GetDlgItem(ventana, IdBoton)) {
+            SendMessageW(ventana, WM_COMMAND, MAKEWPARAM(IdBoton, BN_CLICKED), reinterpret_cast<LPARAM>(GetFocus()));
+            return 0;
+        }
+        break;
+    case DM_GETDEFID:
+        return BotonPredeterminado(diseno::Principal);
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        if (principal)
+            return Colorear(ventana, mensaje, w, l, diseno::Principal, principal->m_objetos);
+        break;
+    case WM_DESTROY:
+        // No window of the program is left.
+        if (principal)
+            PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(ventana, mensaje, w, l);
+}
