@@ -7,13 +7,13 @@
 #include <stdexcept>
 
 const std::string_view TextoIntroduccion
-    = "Este es el test POfesioná de Zumbalandia: sin él no aprobará el carnet en la vida. Siga cada paso con "
-      "atención y conteste con sinceridad y sensatez. El equipo de Zumbalandia comparará sus respuestas y "
+    = "Este es el test POfesioná de Zumbalandia: sin él no aprobará el carnet nunca. Siga cada paso "
+      "atentamente y conteste con sinceridad y sensatez. El equipo de Zumbalandia comparará sus respuestas y "
       "elaborará el resultado final. Un test de la Dirección Ginebral de Trásssfico.";
 
 const std::string_view TextoCierre
     = "Se ha terminado el test de progreso. Salga ahora mismo del programa y pásele este test a algún "
-      "amigo o conocido que se esté sacando el carnet de conducir, que seguro que le ayuda mucho a "
+      "amigo o conocido que se esté sacando el carnet de conducir, que seguro que le ayudará mucho a "
       "suspender. ¿Y usted qué hace todavía leyendo esto? ¡Venga, pulse el botón de salir de una vez, "
       "que aquí ya no queda nada más que ver, pesado!";
 

@@ -4,8 +4,6 @@
 #include <QStringDecoder>
 #include <QStringList>
 
-#include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
 // Rules that every text the program shows must keep, checked on the UTF-8 constants of the engine.
@@ -24,12 +22,6 @@ inline QString Decodificar(std::string_view utf8, bool* valido = nullptr)
 inline qsizetype Caracteres(std::string_view utf8)
 {
     return Decodificar(utf8).size();
-}
-
-// Within 10 % of the target, and never less than 3 characters of slack.
-inline bool LongitudCercana(qsizetype longitud, qsizetype objetivo)
-{
-    return std::abs(longitud - objetivo) <= std::max<qsizetype>(3, objetivo / 10);
 }
 
 // Empty when the text keeps the rules; otherwise what is wrong with it.

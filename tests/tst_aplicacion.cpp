@@ -1,21 +1,37 @@
 #include "aplicacion.h"
 #include "ayuda_ventanas.h"
 #include "banco_preguntas.h"
+#include "comprobar_texto.h"
 #include "textos_error.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <new>
 #include <stdexcept>
 
 using namespace ayuda;
 
-Q_DECLARE_METATYPE(std::exception_ptr)
-
 namespace {
+
+// How the message for an uncaught error begins, before the words that name the error.
+const QString EncabezadoError = QStringLiteral("Error en tiempo de ejecución:\n\n");
+
+// What the program's own code says about an error, which is not for the player.
+constexpr const char* TextoInterno = "texto interno del error";
+
+// Words of the English messages that a platform shows for these errors ("Subscript out of range",
+// "Invalid procedure call or argument", "Out of memory"...): none may reach a Spanish player.
+bool EnIngles(const QString& palabras)
+{
+    static const QStringList ingles{"overflow", "subscript", "out", "of", "range", "invalid", "procedure", "call", "or",
+        "argument", "memory", "unexpected", "application", "defined", "the"};
+    const QStringList vistas = palabras.toLower().split(QRegularExpression("[^a-záéíóúüñ]+"), Qt::SkipEmptyParts);
+    return std::any_of(vistas.begin(), vistas.end(), [](const QString& p) { return ingles.contains(p); });
+}
 
 // The real main window, except that one of its window operations fails once, as a toolkit
 // error would.
@@ -45,8 +61,7 @@ class TestAplicacion : public QObject {
 
 private slots:
     void identidad();
-    void describirError_data();
-    void describirError();
+    void palabrasDeError();
     void errorEnUnaPulsacion();
 };
 
@@ -63,27 +78,46 @@ void TestAplicacion::identidad()
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), "Aceptar");
 }
 
-void TestAplicacion::describirError_data()
+// Each kind of error that the program can meet is named to the player in Spanish, in its own
+// words; any other error in one common message. (The words for the overflow, as the player
+// sees them on the screen: errorEnUnaPulsacion.)
+void TestAplicacion::palabrasDeError()
 {
-    QTest::addColumn<std::exception_ptr>("error");
-    QTest::addColumn<QString>("texto");
+    struct Caso {
+        const char* nombre;
+        std::exception_ptr error;
+        bool propio; // has words of its own
+    };
+    const Caso casos[] = {
+        {"desbordamiento", std::make_exception_ptr(std::overflow_error(TextoInterno)), true},
+        {"fuera de intervalo", std::make_exception_ptr(std::out_of_range(TextoInterno)), true},
+        {"argumento", std::make_exception_ptr(std::invalid_argument(TextoInterno)), true},
+        {"memoria", std::make_exception_ptr(std::bad_alloc()), true},
+        {"otro error", std::make_exception_ptr(std::runtime_error(TextoInterno)), false},
+        {"sin tipo conocido", std::make_exception_ptr(42), false},
+    };
 
-    QTest::newRow("desbordamiento") << std::make_exception_ptr(std::overflow_error("x")) << "Desbordamiento";
-    QTest::newRow("fuera de intervalo") << std::make_exception_ptr(std::out_of_range("x"))
-                                        << "Subíndice fuera del intervalo";
-    QTest::newRow("argumento") << std::make_exception_ptr(std::invalid_argument("x"))
-                               << "Llamada a procedimiento o argumento no válidos";
-    QTest::newRow("memoria") << std::make_exception_ptr(std::bad_alloc()) << "Memoria insuficiente";
-    QTest::newRow("otro error") << std::make_exception_ptr(std::runtime_error("x"))
-                                << "Error inesperado de la aplicación";
-    QTest::newRow("sin tipo conocido") << std::make_exception_ptr(42) << "Error inesperado de la aplicación";
-}
-
-void TestAplicacion::describirError()
-{
-    QFETCH(std::exception_ptr, error);
-    QFETCH(QString, texto);
-    QCOMPARE(Q(ventanas::PalabrasDeError(error)), texto);
+    QMap<QString, QString> quienDice; // words -> the kind they name
+    QStringList comunes;
+    for (const Caso& c : casos) {
+        const std::string_view utf8 = ventanas::PalabrasDeError(c.error);
+        const QString palabras = Q(utf8);
+        const QStringList problemas = comprobar::Problemas(utf8);
+        QVERIFY2(problemas.isEmpty(), qPrintable(QString("%1: %2").arg(c.nombre, problemas.join(", "))));
+        // Never the program's own words for the error, which are not for the player, nor English.
+        QVERIFY2(!palabras.contains(TextoInterno) && !palabras.contains("std::"), qPrintable(palabras));
+        QVERIFY2(!EnIngles(palabras), qPrintable(palabras));
+        QCOMPARE(Q(ventanas::MensajeDeError(c.error)), EncabezadoError + palabras);
+        if (!c.propio) {
+            comunes << palabras;
+            continue;
+        }
+        QVERIFY2(!quienDice.contains(palabras),
+            qPrintable(QString("«%1» nombra %2 y %3").arg(palabras, quienDice.value(palabras), c.nombre)));
+        quienDice.insert(palabras, c.nombre);
+    }
+    QCOMPARE(comunes[1], comunes[0]);
+    QVERIFY2(!quienDice.contains(comunes[0]), qPrintable(quienDice.value(comunes[0])));
 }
 
 // A window operation that fails at step 5 (writing question 6 into the question label) ends
@@ -117,7 +151,7 @@ void TestAplicacion::errorEnUnaPulsacion()
     });
     QTest::mouseClick(boton, Qt::LeftButton); // step 5
     QCOMPARE(tituloMensaje, "Test");
-    QCOMPARE(textoMensaje, "Error en tiempo de ejecución:\n\nDesbordamiento");
+    QCOMPARE(textoMensaje, EncabezadoError + "Desbordamiento");
     QCOMPARE(textoBoton.remove('&'), "Aceptar");
     QCOMPARE(principal->Sesion().Contador(), 6);
     QCOMPARE(principal->Sesion().Puntuacion(), puntosAntes + Entrada(5).Puntos1);

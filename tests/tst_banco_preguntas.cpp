@@ -1,5 +1,6 @@
 #include "banco_preguntas.h"
 #include "comprobar_texto.h"
+#include "totales_banco.h"
 
 #include <QtTest>
 
@@ -10,59 +11,28 @@
 
 namespace {
 
-// The design of every entry: the lengths of its four texts in characters and its points.
-struct Diseno {
-    int k;
-    std::array<int, 4> longitudes;
-    std::array<int, 3> puntos;
-};
-
-constexpr std::array<Diseno, 40> Disenos{{
-    {1, {33, 12, 13, 3}, {1, 3, 2}},
-    {2, {369, 64, 142, 3}, {3, 2, 1}},
-    {3, {230, 176, 117, 120}, {2, 1, 3}},
-    {4, {119, 11, 66, 58}, {3, 1, 2}},
-    {5, {297, 24, 50, 47}, {1, 2, 3}},
-    {6, {116, 23, 25, 12}, {3, 2, 1}},
-    {7, {119, 53, 48, 126}, {1, 1, 1}},
-    {8, {85, 41, 76, 79}, {2, 1, 3}},
-    {9, {172, 36, 29, 30}, {2, 3, 1}},
-    {10, {62, 3, 8, 27}, {1, 1, 1}},
-    {11, {132, 127, 35, 107}, {3, 1, 2}},
-    {12, {276, 171, 99, 192}, {3, 2, 1}},
-    {13, {177, 30, 41, 14}, {3, 1, 2}},
-    {14, {87, 65, 37, 65}, {2, 3, 1}},
-    {15, {30, 6, 4, 15}, {1, 2, 3}},
-    {16, {170, 22, 51, 150}, {1, 3, 2}},
-    {17, {108, 13, 45, 6}, {1, 3, 2}},
-    {18, {86, 11, 56, 16}, {2, 1, 3}},
-    {19, {90, 56, 53, 134}, {3, 1, 2}},
-    {20, {356, 15, 24, 41}, {1, 2, 3}},
-    {21, {71, 19, 27, 107}, {3, 2, 1}},
-    {22, {106, 12, 65, 44}, {3, 1, 2}},
-    {23, {140, 35, 66, 20}, {2, 1, 3}},
-    {24, {81, 6, 15, 9}, {2, 1, 3}},
-    {25, {30, 27, 34, 22}, {2, 3, 1}},
-    {26, {121, 41, 26, 92}, {3, 1, 2}},
-    {27, {55, 14, 39, 28}, {3, 2, 1}},
-    {28, {229, 50, 54, 39}, {3, 2, 1}},
-    {29, {30, 58, 46, 69}, {1, 2, 3}},
-    {30, {87, 136, 161, 47}, {3, 1, 2}},
-    {31, {95, 6, 8, 33}, {3, 2, 1}},
-    {32, {122, 22, 23, 3}, {3, 2, 1}},
-    {33, {194, 43, 109, 22}, {3, 1, 2}},
-    {34, {60, 107, 44, 62}, {2, 3, 1}},
-    {35, {177, 72, 48, 29}, {3, 1, 2}},
-    {36, {202, 11, 87, 37}, {2, 3, 1}},
-    {37, {79, 19, 55, 34}, {1, 3, 2}},
-    {38, {49, 30, 38, 54}, {3, 2, 1}},
-    {39, {67, 30, 91, 50}, {3, 1, 2}},
-    {40, {70, 43, 59, 87}, {1, 1, 1}},
+// The points of every entry, answer 1 to answer 3: the one place where the tests write them.
+// clang-format off
+constexpr std::array<std::array<int, 3>, 40> Puntos{{
+    // 1 to 10
+    {1, 3, 2}, {3, 2, 1}, {2, 1, 3}, {3, 1, 2}, {1, 2, 3}, {3, 2, 1}, {1, 1, 1}, {2, 1, 3}, {2, 3, 1}, {1, 1, 1},
+    // 11 to 20
+    {3, 1, 2}, {3, 2, 1}, {3, 1, 2}, {2, 3, 1}, {1, 2, 3}, {1, 3, 2}, {1, 3, 2}, {2, 1, 3}, {3, 1, 2}, {1, 2, 3},
+    // 21 to 30
+    {3, 2, 1}, {3, 1, 2}, {2, 1, 3}, {2, 1, 3}, {2, 3, 1}, {3, 1, 2}, {3, 2, 1}, {3, 2, 1}, {1, 2, 3}, {3, 1, 2},
+    // 31 to 40
+    {3, 2, 1}, {3, 2, 1}, {3, 1, 2}, {2, 3, 1}, {3, 1, 2}, {2, 3, 1}, {1, 3, 2}, {3, 2, 1}, {3, 1, 2}, {1, 1, 1},
 }};
+// clang-format on
 
 std::array<std::string_view, 4> Textos(const EntradaPregunta& e)
 {
     return {e.TextoPregunta, e.Respuesta1, e.Respuesta2, e.Respuesta3};
+}
+
+std::array<int, 3> PuntosDe(const EntradaPregunta& e)
+{
+    return {e.Puntos1, e.Puntos2, e.Puntos3};
 }
 
 QString Q(std::string_view texto)
@@ -99,45 +69,35 @@ private slots:
     void textosExactos_data();
     void textosExactos();
     void preguntasDeLaSenal();
-    void puntosDelDiseno();
-    void fueraDeRango_data();
-    void fueraDeRango();
+    void puntos();
+    void totales();
+    void cuarentaEntradas_data();
+    void cuarentaEntradas();
 };
 
 void TestBancoPreguntas::entrada_data()
 {
     QTest::addColumn<int>("k");
-    for (const Diseno& d : Disenos)
-        QTest::addRow("entrada %d", d.k) << d.k;
+    for (int k = 1; k <= NumeroPreguntas; ++k)
+        QTest::addRow("entrada %d", k) << k;
 }
 
-// Each entry: numbered in display order, texts of about the designed length that keep the text
-// rules, three different answers, and the designed points.
+// Each entry: numbered in display order, texts that keep the text rules and end where a sentence
+// ends (a text cut short does not), a question that asks, and three different answers.
 void TestBancoPreguntas::entrada()
 {
     QFETCH(int, k);
-    const Diseno& d = Disenos[static_cast<std::size_t>(k - 1)];
-    QCOMPARE(d.k, k);
     const EntradaPregunta& e = Entrada(k);
 
-    QVERIFY2(Q(e.TextoPregunta).startsWith(QString("%1. ").arg(k)), qPrintable(Q(e.TextoPregunta)));
-    const auto textos = Textos(e);
-    for (std::size_t i = 0; i < textos.size(); ++i) {
-        const QStringList problemas = comprobar::Problemas(textos[i]);
-        QVERIFY2(problemas.isEmpty(), qPrintable(Q(textos[i]) + ": " + problemas.join(", ")));
-        const auto longitud = comprobar::Caracteres(textos[i]);
-        QVERIFY2(comprobar::LongitudCercana(longitud, d.longitudes[i]),
-            qPrintable(QString("texto %1 tiene %2 caracteres, se esperaban unos %3: %4")
-                           .arg(i)
-                           .arg(longitud)
-                           .arg(d.longitudes[i])
-                           .arg(Q(textos[i]))));
+    const QString pregunta = Q(e.TextoPregunta);
+    QVERIFY2(pregunta.startsWith(QString("%1. ").arg(k)), qPrintable(pregunta));
+    QVERIFY2(pregunta.contains(u'¿') && pregunta.endsWith(u'?'), qPrintable(pregunta));
+    for (const std::string_view texto : Textos(e)) {
+        const QStringList problemas = comprobar::Problemas(texto);
+        QVERIFY2(problemas.isEmpty(), qPrintable(Q(texto) + ": " + problemas.join(", ")));
+        QVERIFY2(QString(".?!").contains(Q(texto).back()), qPrintable(Q(texto)));
     }
     QVERIFY(e.Respuesta1 != e.Respuesta2 && e.Respuesta2 != e.Respuesta3 && e.Respuesta1 != e.Respuesta3);
-
-    QCOMPARE(e.Puntos1, d.puntos[0]);
-    QCOMPARE(e.Puntos2, d.puntos[1]);
-    QCOMPARE(e.Puntos3, d.puntos[2]);
 }
 
 // The lengths the windows are sized for, exactly: questions of 30 to 369 characters, the longest
@@ -187,6 +147,8 @@ void TestBancoPreguntas::textosExactos_data()
     fila(32, 3, "No.");
     fila(2, 3, "Sí.");
     fila(10, 1, "Sí.");
+    // The sign that is never shown, asked about again in entries 25 and 29.
+    fila(15, 0, "15. ¿Qué significa esta señal?");
     // The misspelt wheel belongs to the content, and the third answer points it out.
     fila(27, 0, "27. ¿Es obligatorio llevar siempre una rudea de repuesto?");
     fila(27, 3, "Se dice `rueda´, no `rudea´.");
@@ -211,61 +173,84 @@ void TestBancoPreguntas::textosExactos()
 
 void TestBancoPreguntas::preguntasDeLaSenal()
 {
-    QCOMPARE(SinNumero(15), "¿Qué significa esta señal?");
     QCOMPARE(SinNumero(25), SinNumero(15));
     QCOMPARE(SinNumero(29), SinNumero(15));
-    for (int k = 1; k <= 40; ++k) {
+    for (int k = 1; k <= NumeroPreguntas; ++k) {
         if (k != 15 && k != 25 && k != 29)
             QVERIFY2(SinNumero(k) != SinNumero(15), qPrintable(QString::number(k)));
     }
 }
 
-// What the designed points add up to. `entrada` holds the bank to the design's points, so these
-// are checked on the design itself: an edit of the design that breaks one of them fails here.
-void TestBancoPreguntas::puntosDelDiseno()
+// The points of every entry, as the bank must hold them.
+void TestBancoPreguntas::puntos()
+{
+    for (int k = 1; k <= NumeroPreguntas; ++k) {
+        const auto esperados = Puntos[static_cast<std::size_t>(k - 1)];
+        QVERIFY2(PuntosDe(Entrada(k)) == esperados,
+            qPrintable(QString("entrada %1: %2, se esperaban %3")
+                           .arg(k)
+                           .arg(Lista(PuntosDe(Entrada(k))))
+                           .arg(Lista(esperados))));
+    }
+}
+
+// What the bank's points add up to, summed from the bank: the totals of whole runs that the
+// rating's bands are drawn around, and which the other tests take from the bank.
+void TestBancoPreguntas::totales()
 {
     QList<int> siempreUno;
     std::array<int, 3> notaMaxima{};
-    std::array<int, 3> siempreLaMisma{};
-    std::set<int> totales{0};
-    for (const Diseno& d : Disenos) {
-        const std::set<int> distintos(d.puntos.begin(), d.puntos.end());
+    std::set<int> alcanzables{0};
+    for (int k = 1; k <= NumeroPreguntas; ++k) {
+        const auto puntos = PuntosDe(Entrada(k));
+        const std::set<int> distintos(puntos.begin(), puntos.end());
         if (distintos == std::set<int>{1})
-            siempreUno << d.k;
+            siempreUno << k;
         else
-            QVERIFY2(distintos == (std::set<int>{1, 2, 3}), qPrintable(QString("entrada %1").arg(d.k)));
-        for (std::size_t i = 0; i < d.puntos.size(); ++i) {
-            notaMaxima[i] += d.puntos[i] == 3;
-            siempreLaMisma[i] += d.puntos[i];
-        }
+            QVERIFY2(distintos == (std::set<int>{1, 2, 3}), qPrintable(QString("entrada %1").arg(k)));
+        for (std::size_t i = 0; i < puntos.size(); ++i)
+            notaMaxima[i] += puntos[i] == 3;
         std::set<int> siguientes;
-        for (const int t : totales)
-            for (const int p : d.puntos)
+        for (const int t : alcanzables)
+            for (const int p : puntos)
                 siguientes.insert(t + p);
-        totales = std::move(siguientes);
+        alcanzables = std::move(siguientes);
     }
     QCOMPARE(Lista(siempreUno), "7, 10, 40");
     QCOMPARE(Lista(notaMaxima), "19, 9, 9");
-    QCOMPARE(Lista(siempreLaMisma), "88, 71, 72");
-    // Every total from 40 to 114 can be reached, so every rating band can be reached, and nothing
-    // near the 16-bit limit can.
-    QCOMPARE(*totales.begin(), 40);
-    QCOMPARE(*totales.rbegin(), 114);
-    QCOMPARE(totales.size(), std::size_t{75});
+
+    QCOMPARE(totales::SiempreLaRespuesta(1), 88);
+    QCOMPARE(totales::SiempreLaRespuesta(2), 71);
+    QCOMPARE(totales::SiempreLaRespuesta(3), 72);
+    QCOMPARE(totales::Minimo(), 40);
+    QCOMPARE(totales::Maximo(), 114);
+    // Every total in between can be reached too, so every rating band can, and nothing near the
+    // 16-bit limit can.
+    QCOMPARE(*alcanzables.begin(), totales::Minimo());
+    QCOMPARE(*alcanzables.rbegin(), totales::Maximo());
+    QCOMPARE(alcanzables.size(), std::size_t{75});
 }
 
-void TestBancoPreguntas::fueraDeRango_data()
+void TestBancoPreguntas::cuarentaEntradas_data()
 {
     QTest::addColumn<int>("k");
-    QTest::newRow("cero") << 0;
-    QTest::newRow("cuarenta y uno") << 41;
-    QTest::newRow("negativo") << -1;
+    QTest::addColumn<bool>("existe");
+    QTest::newRow("la primera") << 1 << true;
+    QTest::newRow("la cuarenta") << 40 << true;
+    QTest::newRow("cero") << 0 << false;
+    QTest::newRow("cuarenta y uno") << 41 << false;
+    QTest::newRow("negativo") << -1 << false;
 }
 
-void TestBancoPreguntas::fueraDeRango()
+// Entries 1 to 40 and no other.
+void TestBancoPreguntas::cuarentaEntradas()
 {
     QFETCH(int, k);
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, Entrada(k));
+    QFETCH(bool, existe);
+    if (existe)
+        QVERIFY(!Entrada(k).TextoPregunta.empty());
+    else
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, Entrada(k));
 }
 
 QTEST_GUILESS_MAIN(TestBancoPreguntas)

@@ -4,6 +4,7 @@
 #include "diseno_pruebas.h"
 #include "estilo.h"
 #include "sesion.h"
+#include "totales_banco.h"
 #include "veredicto.h"
 
 #include <QGroupBox>
@@ -169,7 +170,7 @@ void TestPrincipal::textosPropios()
 {
     QVERIFY2(comprobar::Problemas(TextoIntroduccion).isEmpty(),
         qPrintable(comprobar::Problemas(TextoIntroduccion).join(", ")));
-    QVERIFY(comprobar::LongitudCercana(comprobar::Caracteres(TextoIntroduccion), 272));
+    QCOMPARE(comprobar::Caracteres(TextoIntroduccion), 272);
     const QString introduccion = Q(TextoIntroduccion);
     QVERIFY(introduccion.contains("POfesioná"));
     QVERIFY(introduccion.contains("Zumbalandia"));
@@ -301,7 +302,7 @@ void TestPrincipal::testCompleto_data()
 }
 
 // A whole test by mouse: the second answer chosen once at question 1, then only presses. The
-// choice stays, so every question scores its second answer: 71 points, the lowest rating.
+// choice stays, so every question scores its second answer: a total in the lowest rating.
 void TestPrincipal::testCompleto()
 {
     QFETCH(std::function<void(MsgPuntuacion*)>, cerrar);
@@ -340,7 +341,7 @@ void TestPrincipal::testCompleto()
     QVERIFY(visto);
     QVERIFY2(!forzado, "el diálogo no se cerró");
     QCOMPARE(m_principal->Sesion().Contador(), 41);
-    QCOMPARE(m_principal->Sesion().Puntuacion(), 71);
+    QCOMPARE(m_principal->Sesion().Puntuacion(), totales::SiempreLaRespuesta(2));
     QVERIFY(!m_principal->Resultado()); // unloaded
     QVERIFY(!DialogoModal());
     QVERIFY(m_principal->isVisible());
@@ -360,7 +361,7 @@ void TestPrincipal::RevisarDialogoAbierto(MsgPuntuacion* dialogo)
 {
     QVERIFY(QTest::qWaitForWindowActive(dialogo));
     QCOMPARE(dialogo->TextoResultado(), Q(TextoVeredicto(Veredicto::SuspensoBajo)));
-    QCOMPARE(Texto(m_principal, "LbPuntuacion"), "Puntuacion:  71");
+    QCOMPARE(Texto(m_principal, "LbPuntuacion"), "Puntuacion:  " + QString::number(totales::SiempreLaRespuesta(2)));
     QCOMPARE(Texto(m_principal, "Etiqueta"), Q(TextoCierre));
     QCOMPARE(Texto(m_principal, "Boton"), "Salir");
     QVERIFY(!Control(m_principal, "Option1")->isVisible());

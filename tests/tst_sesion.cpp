@@ -82,13 +82,11 @@ void TestSesion::pasos_data()
 
     const std::string ocultarImagen = "FijarVisible Imagen false";
 
-    QTest::newRow("paso 0 empieza el test")
-        << 0 << 0 << 1
-        << Llamadas{ocultarImagen, "FijarTexto Boton Siguiente", "FijarVisible LbPuntuacion true",
-               "FijarVisible Option1 true", "FijarVisible Option2 true", "FijarVisible Option3 true",
-               "FijarTexto Etiqueta 1. ¿Para qué sirve el acelerador?", "FijarTexto Option1 Para Frenar.",
-               "FijarTexto Option2 Para Pisarlo.", "FijarTexto Option3 No."}
-        << 0;
+    QTest::newRow("paso 0 empieza el test") << 0 << 0 << 1
+                                            << Llamadas{ocultarImagen, "FijarTexto Boton Siguiente",
+                                                   "FijarVisible LbPuntuacion true", "FijarVisible Option1 true",
+                                                   "FijarVisible Option2 true", "FijarVisible Option3 true"}
+            + MostrarPregunta(1) << 0;
 
     QTest::newRow("paso 1 con la segunda respuesta") << 1 << 0 << 2
                                                      << Llamadas{ocultarImagen, "EstaMarcada Option1",
@@ -142,26 +140,22 @@ void TestSesion::pasos()
 void TestSesion::recorridoCompleto_data()
 {
     QTest::addColumn<std::function<int(int)>>("seleccion");
-    QTest::addColumn<int>("total");
     QTest::addColumn<Veredicto>("veredicto");
 
-    QTest::newRow("siempre la primera") << std::function<int(int)>([](int) { return 1; }) << 88
-                                        << Veredicto::SuspensoMedio;
-    QTest::newRow("siempre la segunda") << std::function<int(int)>([](int) { return 2; }) << 71
-                                        << Veredicto::SuspensoBajo;
-    QTest::newRow("siempre la tercera") << std::function<int(int)>([](int) { return 3; }) << 72
-                                        << Veredicto::SuspensoBajo;
-    QTest::newRow("ninguna marcada") << std::function<int(int)>([](int) { return 0; }) << 72 << Veredicto::SuspensoBajo;
-    QTest::newRow("la de más puntos") << std::function<int(int)>(MejorOpcion) << 114 << Veredicto::SuspensoClaro;
-    QTest::newRow("la de menos puntos") << std::function<int(int)>(PeorOpcion) << 40 << Veredicto::SuspensoBajo;
+    QTest::newRow("siempre la primera") << std::function<int(int)>([](int) { return 1; }) << Veredicto::SuspensoMedio;
+    QTest::newRow("siempre la segunda") << std::function<int(int)>([](int) { return 2; }) << Veredicto::SuspensoBajo;
+    QTest::newRow("siempre la tercera") << std::function<int(int)>([](int) { return 3; }) << Veredicto::SuspensoBajo;
+    QTest::newRow("ninguna marcada") << std::function<int(int)>([](int) { return 0; }) << Veredicto::SuspensoBajo;
+    QTest::newRow("la de más puntos") << std::function<int(int)>(MejorOpcion) << Veredicto::SuspensoClaro;
+    QTest::newRow("la de menos puntos") << std::function<int(int)>(PeorOpcion) << Veredicto::SuspensoBajo;
 }
 
 // 42 presses walk the whole examination: each question in order, the score after every
-// scoring press, the rating for the total, and the window closed at the last press.
+// scoring press (summed here from the bank's points for the selection of that moment), the
+// rating for the total, and the window closed at the last press.
 void TestSesion::recorridoCompleto()
 {
     QFETCH(std::function<int(int)>, seleccion);
-    QFETCH(int, total);
     QFETCH(Veredicto, veredicto);
 
     VentanaGrabadora ventana;
@@ -203,7 +197,6 @@ void TestSesion::recorridoCompleto()
         if (muestraResultado)
             QCOMPARE(hechas.back(), "MostrarResultado " + std::string(TextoVeredicto(veredicto)));
     }
-    QCOMPARE(sesion.Puntuacion(), total);
     QCOMPARE(ElegirVeredicto(sesion.Puntuacion()), veredicto);
 }
 
@@ -218,8 +211,8 @@ void TestSesion::desbordamiento_data()
 
     QTest::newRow("Contador en 32767") << 32767 << 0 << true << 32767 << 0 << 1;
     QTest::newRow("Puntuacion en 32767") << 5 << 32767 << true << 6 << 32767 << 2;
-    // Entry 5 gives 1 for the first option, so 32766 still fits and the press goes on.
-    QTest::newRow("Puntuacion en 32766 cabe") << 5 << 32766 << false << 6 << 32767 << 7;
+    // Entry 5's points for the first option still fit below the limit, and the press goes on.
+    QTest::newRow("Puntuacion justo por debajo cabe") << 5 << 32767 - Entrada(5).Puntos1 << false << 6 << 32767 << 7;
 }
 
 // A result above 32767 is an error and is not stored; nothing wraps around.
@@ -252,7 +245,6 @@ void TestSesion::textoPuntuacion_data()
     QTest::newRow("cero") << 0 << "Puntuacion:  0";
     QTest::newRow("tres") << 3 << "Puntuacion:  3";
     QTest::newRow("cien") << 100 << "Puntuacion:  100";
-    QTest::newRow("el máximo del test") << 114 << "Puntuacion:  114";
     QTest::newRow("negativo") << -5 << "Puntuacion: -5";
     QTest::newRow("máximo de 16 bits") << 32767 << "Puntuacion:  32767";
     QTest::newRow("mínimo de 16 bits") << -32768 << "Puntuacion: -32768";
@@ -265,11 +257,11 @@ void TestSesion::textoPuntuacion()
     QCOMPARE(QString::fromStdString(TextoPuntuacion(static_cast<std::int16_t>(puntuacion))), texto);
 }
 
+// Its length is the one the question label was laid out for; tst_textos_caben checks the fit.
 void TestSesion::textoCierre()
 {
     QVERIFY2(comprobar::Problemas(TextoCierre).isEmpty(), qPrintable(comprobar::Problemas(TextoCierre).join(", ")));
-    QVERIFY2(comprobar::LongitudCercana(comprobar::Caracteres(TextoCierre), 330),
-        qPrintable(QString::number(comprobar::Caracteres(TextoCierre))));
+    QCOMPARE(comprobar::Caracteres(TextoCierre), 330);
 }
 
 QTEST_GUILESS_MAIN(TestSesion)

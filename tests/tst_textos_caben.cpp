@@ -4,6 +4,7 @@
 #include "estilo.h"
 #include "opcion_respuesta.h"
 #include "sesion.h"
+#include "totales_banco.h"
 #include "veredicto.h"
 
 #include <QFontInfo>
@@ -87,7 +88,7 @@ void TestTextosCaben::cabe_data()
         QTest::addRow("pregunta %d respuesta 3", k) << "Option3" << Q(e.Respuesta3);
     }
     QTest::newRow("puntuación inicial") << "LbPuntuacion" << disenopruebas::TextoDe(diseno::Principal, "LbPuntuacion");
-    for (int puntos = 40; puntos <= 114; ++puntos)
+    for (int puntos = totales::Minimo(); puntos <= totales::Maximo(); ++puntos)
         QTest::addRow("puntuación %d", puntos)
             << "LbPuntuacion" << Q(TextoPuntuacion(static_cast<std::int16_t>(puntos)));
     for (const QString& boton : {disenopruebas::TextoDe(diseno::Principal, "Boton"), Q(TextoSiguiente), Q(TextoSalir)})

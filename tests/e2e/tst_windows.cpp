@@ -1,5 +1,6 @@
 #include "diseno_pruebas.h"
 #include "escritorio_x.h"
+#include "totales_banco.h"
 
 #include <QtTest>
 
@@ -61,13 +62,14 @@ void TestWindows::testCompleto_data()
     QTest::addColumn<QString>("final");
     QTest::addColumn<int>("total");
     QTest::newRow("siempre la primera: suspenso medio, Aceptar") << "1"
-                                                                 << "aceptar" << 88;
+                                                                 << "aceptar" << totales::SiempreLaRespuesta(1);
     QTest::newRow("siempre la segunda: suspenso bajo, Enter") << "2"
-                                                              << "intro" << 71;
+                                                              << "intro" << totales::SiempreLaRespuesta(2);
     QTest::newRow("la de más puntos: suspenso claro, botón de cerrar") << "max"
-                                                                       << "cerrar" << 114;
-    QTest::newRow("un control cerrado desde fuera: error en la última pulsación") << "1"
-                                                                                  << "error" << 88;
+                                                                       << "cerrar" << totales::Maximo();
+    QTest::newRow("un control cerrado desde fuera: error en la última pulsación")
+        << "1"
+        << "error" << totales::SiempreLaRespuesta(1);
     // Alt+E, then the third answer scored twice, by Enter and by Space on the button: 2 + 1.
     QTest::newRow("el teclado en las primeras preguntas") << "1"
                                                           << "teclado" << 3;
