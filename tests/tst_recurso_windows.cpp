@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QXmlStreamReader>
 
 #include <optional>
 
@@ -42,6 +43,147 @@ QByteArray Leer(const QString& ruta)
     return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
 }
 
+// The version record that Windows shows for the program: "1.00", 1.0.0.0 in figures, an
+// application for 32-bit Windows, its seven texts in this order, in Spanish (Spain) with UTF-16.
+void ComprobarVersion(const QList<Recurso>& recursos)
+{
+    const auto version = Buscar(recursos, 16, 1);
+    QVERIFY2(version, "falta el registro de versión");
+    QCOMPARE(version->idioma, quint16(0x0C0A));
+    const Nodo raiz = LeerNodo(version->datos, 0);
+    QCOMPARE(raiz.clave, "VS_VERSION_INFO");
+
+    // VS_FIXEDFILEINFO, field by field.
+    const QByteArray& fijo = raiz.valor;
+    QCOMPARE(fijo.size(), 52);
+    QCOMPARE(U32(fijo, 0), 0xFEEF04BDu); // its signature
+    const quint32 unoCero = (1u << 16) | 0; // 1.0 of "1.00", then .0.0
+    QCOMPARE(U32(fijo, 8), unoCero); // file version, high and low halves
+    QCOMPARE(U32(fijo, 12), 0u);
+    QCOMPARE(U32(fijo, 16), unoCero); // product version
+    QCOMPARE(U32(fijo, 20), 0u);
+    QCOMPARE(U32(fijo, 24), 0u); // flags mask: not a debug, pre-release, patched or private build
+    QCOMPARE(U32(fijo, 28), 0u); // flags
+    QCOMPARE(U32(fijo, 32), 4u); // VOS__WINDOWS32
+    QCOMPARE(U32(fijo, 36), 1u); // VFT_APP
+    QCOMPARE(U32(fijo, 40), 0u); // subtype
+    QCOMPARE(U32(fijo, 44), 0u); // date
+    QCOMPARE(U32(fijo, 48), 0u);
+
+    QCOMPARE(raiz.hijos.size(), 2);
+    QCOMPARE(raiz.hijos[0].clave, "StringFileInfo");
+    QCOMPARE(raiz.hijos[0].hijos.size(), 1);
+    const Nodo& tabla = raiz.hijos[0].hijos[0];
+    QCOMPARE(tabla.clave, "0C0A04B0");
+    const QList<QPair<QString, QString>> esperadas{
+        {"Comments", "¿¿¿ A que esperas ???"},
+        {"FileDescription", "Test para los uqe NO quieran sacarse el carnet de conducir."},
+        {"ProductName", "Test Zumbalandia Nº1"}, // Nº: the masculine ordinal indicator, U+00BA
+        {"FileVersion", "1.00"},
+        {"ProductVersion", "1.00"},
+        {"InternalName", "ridevavezuruvov"},
+        {"OriginalFilename", "ridevavezuruvov.exe"},
+    };
+    QList<QPair<QString, QString>> vistas;
+    for (const Nodo& entrada : tabla.hijos) {
+        QCOMPARE(entrada.tipo, quint16(1)); // text
+        vistas.append({entrada.clave, Texto(entrada)});
+    }
+    QCOMPARE(vistas, esperadas);
+
+    const Nodo& variables = raiz.hijos[1];
+    QCOMPARE(variables.clave, "VarFileInfo");
+    QCOMPARE(variables.hijos.size(), 1);
+    QCOMPARE(variables.hijos[0].clave, "Translation");
+    QCOMPARE(variables.hijos[0].valor, QByteArray::fromHex("0a0cb004")); // 0x0C0A, 1200
+}
+
+// The program's icon group: 32x32 in 2 colours, 32x32 and 16x16 in 16 colours, each image with its
+// transparency mask, in Spanish (Spain) like the rest of the identity.
+void ComprobarIconos(const QList<Recurso>& recursos)
+{
+    const auto grupo = Buscar(recursos, 14, 1);
+    QVERIFY2(grupo, "falta el grupo de iconos");
+    QCOMPARE(grupo->idioma, quint16(0x0C0A));
+    const QByteArray& g = grupo->datos;
+    QCOMPARE(U16(g, 2), quint16(1)); // an icon group
+    QCOMPARE(U16(g, 4), quint16(3));
+    QCOMPARE(g.size(), 6 + 3 * 14);
+
+    struct Imagen {
+        int lado, colores, bits;
+    };
+    const Imagen esperadas[] = {{32, 2, 1}, {32, 16, 4}, {16, 16, 4}};
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype p = 6 + 14 * i;
+        const Imagen& e = esperadas[i];
+        QCOMPARE(int(quint8(g[p])), e.lado);
+        QCOMPARE(int(quint8(g[p + 1])), e.lado);
+        QCOMPARE(int(quint8(g[p + 2])), e.colores);
+        QCOMPARE(int(U16(g, p + 6)), e.bits);
+        const auto icono = Buscar(recursos, 3, U16(g, p + 12));
+        QVERIFY(icono);
+        QCOMPARE(icono->idioma, quint16(0x0C0A));
+        QCOMPARE(qsizetype(U32(g, p + 8)), icono->datos.size());
+
+        // BITMAPINFOHEADER whose height counts the colour bitmap and the mask below it.
+        const QByteArray& d = icono->datos;
+        QCOMPARE(U32(d, 0), 40u);
+        QCOMPARE(int(U32(d, 4)), e.lado);
+        QCOMPARE(int(U32(d, 8)), 2 * e.lado);
+        QCOMPARE(int(U16(d, 14)), e.bits);
+        const int fila = ((e.lado * e.bits + 31) / 32) * 4;
+        const int filaMascara = ((e.lado + 31) / 32) * 4;
+        QCOMPARE(d.size(), 40 + 4 * e.colores + e.lado * fila + e.lado * filaMascara);
+        // The mask leaves the corners transparent: its last row (the top one) starts with ones.
+        QCOMPARE(quint8(d[d.size() - filaMascara]) & 0x80, 0x80);
+    }
+}
+
+// The application manifest: the user's own rights, per-monitor DPI awareness (v2, with the older
+// setting for Windows 8.1 and the first Windows 10), the Windows versions it supports, and no
+// common-controls version 6, so that the controls keep their classic look.
+void ComprobarManifiesto(const QList<Recurso>& recursos)
+{
+    int manifiestos = 0;
+    for (const Recurso& r : recursos)
+        manifiestos += r.tipo == 24;
+    QCOMPARE(manifiestos, 1);
+    const auto manifiesto = Buscar(recursos, 24, 1); // CREATEPROCESS_MANIFEST_RESOURCE_ID
+    QVERIFY2(manifiesto, "falta el manifiesto");
+    QXmlStreamReader xml(manifiesto->datos);
+    QStringList niveles, sistemas;
+    QString conPpp, porMonitor;
+    bool dependencias = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto nombre = xml.name();
+        if (nombre == u"requestedExecutionLevel")
+            niveles << xml.attributes().value("level").toString() + "/" + xml.attributes().value("uiAccess").toString();
+        else if (nombre == u"supportedOS")
+            sistemas << xml.attributes().value("Id").toString().toLower();
+        else if (nombre == u"dependency" || nombre == u"dependentAssembly")
+            dependencias = true;
+        else if (nombre == u"dpiAware")
+            conPpp = xml.readElementText().trimmed();
+        else if (nombre == u"dpiAwareness")
+            porMonitor = xml.readElementText().trimmed();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(niveles, QStringList{"asInvoker/false"});
+    QCOMPARE(porMonitor, "PerMonitorV2");
+    QCOMPARE(conPpp, "true/pm");
+    QVERIFY(!dependencias);
+    const QStringList soportados{
+        "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", // 7
+        "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", // 8
+        "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", // 8.1
+        "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", // 10 and 11
+    };
+    QCOMPARE(sistemas, soportados);
+}
+
 } // namespace
 
 class TestRecursoWindows : public QObject {
@@ -49,14 +191,12 @@ class TestRecursoWindows : public QObject {
 
 private slots:
     void initTestCase();
-    void registroDeVersion();
-    void grupoDeIconos();
+    void identidad_data();
+    void identidad();
     void ejecutableWindows_data();
     void ejecutableWindows();
 
 private:
-    std::optional<Recurso> Buscar(quint16 tipo, quint16 nombre) const { return ::Buscar(m_recursos, tipo, nombre); }
-
     QList<Recurso> m_recursos;
 };
 
@@ -76,105 +216,39 @@ void TestRecursoWindows::initTestCase()
     QFile res(salida);
     QVERIFY(res.open(QIODevice::ReadOnly));
     m_recursos = LeerRes(res.readAll());
-
-    // Three icon images, one icon group and one version record, all in Spanish (Spain).
+    // Three icon images, one icon group and one version record.
     QCOMPARE(m_recursos.size(), 5);
-    for (const Recurso& r : m_recursos)
-        QCOMPARE(r.idioma, quint16(0x0C0A));
 }
 
-void TestRecursoWindows::registroDeVersion()
+// The identity as the resource script gives it, and as each shipped executable carries it.
+void TestRecursoWindows::identidad_data()
 {
-    const auto version = Buscar(16, 1);
-    QVERIFY(version);
-    const Nodo raiz = LeerNodo(version->datos, 0);
-    QCOMPARE(raiz.clave, "VS_VERSION_INFO");
-    QCOMPARE(raiz.tipo, quint16(0));
-
-    // The fixed part, VS_FIXEDFILEINFO.
-    const QByteArray& fijo = raiz.valor;
-    QCOMPARE(fijo.size(), 52);
-    const QList<quint32> esperados{0xFEEF04BD, 0x00010000, 0x00010000, 0, 0x00010000, 0, 0, 0, 4, 1, 0, 0, 0};
-    for (int i = 0; i < esperados.size(); ++i)
-        QCOMPARE(U32(fijo, 4 * i), esperados[i]);
-
-    QCOMPARE(raiz.hijos.size(), 2);
-    const Nodo& cadenas = raiz.hijos[0];
-    QCOMPARE(cadenas.clave, "StringFileInfo");
-    QCOMPARE(cadenas.hijos.size(), 1);
-    const Nodo& tabla = cadenas.hijos[0];
-    QCOMPARE(tabla.clave, "0C0A04B0");
-
-    const QList<QPair<QString, QString>> entradas{
-        {"Comments", "¿¿¿ A que esperas ???"},
-        {"FileDescription", "Test para los uqe NO quieran sacarse el carnet de conducir."},
-        {"ProductName", "Test Zumbalandia Nº1"},
-        {"FileVersion", "1.00"},
-        {"ProductVersion", "1.00"},
-        {"InternalName", "ridevavezuruvov"},
-        {"OriginalFilename", "ridevavezuruvov.exe"},
-    };
-    QCOMPARE(tabla.hijos.size(), entradas.size());
-    for (int i = 0; i < entradas.size(); ++i) {
-        QCOMPARE(tabla.hijos[i].clave, entradas[i].first);
-        QCOMPARE(tabla.hijos[i].tipo, quint16(1));
-        QCOMPARE(Texto(tabla.hijos[i]), entradas[i].second);
-    }
-    QCOMPARE(Texto(tabla.hijos[2]).at(18).unicode(), 0x00BA); // the masculine ordinal indicator
-
-    const Nodo& variables = raiz.hijos[1];
-    QCOMPARE(variables.clave, "VarFileInfo");
-    QCOMPARE(variables.hijos.size(), 1);
-    QCOMPARE(variables.hijos[0].clave, "Translation");
-    QCOMPARE(variables.hijos[0].valor.size(), 4);
-    QCOMPARE(U16(variables.hijos[0].valor, 0), quint16(0x0C0A));
-    QCOMPARE(U16(variables.hijos[0].valor, 2), quint16(1200));
+    QTest::addColumn<QString>("ruta"); // empty: the script compiled by itself
+    QTest::newRow("el guion de recursos") << QString();
+#if defined(PROGRAMA_WINDOWS_X86_64) && defined(PROGRAMA_WINDOWS_I686)
+    QTest::newRow("x86_64") << QStringLiteral(PROGRAMA_WINDOWS_X86_64);
+    QTest::newRow("i686") << QStringLiteral(PROGRAMA_WINDOWS_I686);
+#endif
 }
 
-// 32x32 in 2 colours, 32x32 and 16x16 in 16 colours, each image with its transparency mask.
-void TestRecursoWindows::grupoDeIconos()
+void TestRecursoWindows::identidad()
 {
-    const auto grupo = Buscar(14, 1);
-    QVERIFY(grupo);
-    const QByteArray& g = grupo->datos;
-    QCOMPARE(U16(g, 0), quint16(0));
-    QCOMPARE(U16(g, 2), quint16(1));
-    QCOMPARE(U16(g, 4), quint16(3));
-    QCOMPARE(g.size(), 6 + 3 * 14);
-
-    struct Imagen {
-        int lado, colores, bits;
-    };
-    const Imagen esperadas[] = {{32, 2, 1}, {32, 16, 4}, {16, 16, 4}};
-    for (int i = 0; i < 3; ++i) {
-        const qsizetype p = 6 + 14 * i;
-        const Imagen& e = esperadas[i];
-        QCOMPARE(int(quint8(g[p])), e.lado);
-        QCOMPARE(int(quint8(g[p + 1])), e.lado);
-        QCOMPARE(int(quint8(g[p + 2])), e.colores);
-        QCOMPARE(U16(g, p + 4), quint16(1));
-        QCOMPARE(int(U16(g, p + 6)), e.bits);
-        const auto icono = Buscar(3, U16(g, p + 12));
-        QVERIFY(icono);
-        QCOMPARE(qsizetype(U32(g, p + 8)), icono->datos.size());
-
-        // BITMAPINFOHEADER whose height counts the colour bitmap and the mask below it.
-        const QByteArray& d = icono->datos;
-        QCOMPARE(U32(d, 0), 40u);
-        QCOMPARE(int(U32(d, 4)), e.lado);
-        QCOMPARE(int(U32(d, 8)), 2 * e.lado);
-        QCOMPARE(int(U16(d, 14)), e.bits);
-        const int fila = ((e.lado * e.bits + 31) / 32) * 4;
-        const int filaMascara = ((e.lado + 31) / 32) * 4;
-        QCOMPARE(d.size(), 40 + 4 * e.colores + e.lado * fila + e.lado * filaMascara);
-        // The mask leaves the corners transparent: its last row (the top one) starts with ones.
-        QCOMPARE(quint8(d[d.size() - filaMascara]) & 0x80, 0x80);
+    QFETCH(QString, ruta);
+    QList<Recurso> recursos = m_recursos;
+    if (!ruta.isEmpty()) {
+        const Ejecutable exe = LeerEjecutable(Leer(ruta));
+        QVERIFY2(exe.valido, qPrintable(ruta));
+        recursos = exe.recursos;
     }
+    ComprobarVersion(recursos);
+    if (QTest::currentTestFailed())
+        return;
+    ComprobarIconos(recursos);
 }
 
 // Each shipped executable: the machine it is for, a GUI program, stripped (no symbol table, no
-// debugging sections), importing only what every Windows has, carrying exactly this version record
-// and icon group plus the files that the windows' designs name.
+// debugging sections), importing only what every Windows has, carrying its manifest, the identity
+// (checked above) and the files that the windows' designs name, and nothing else.
 void TestRecursoWindows::ejecutableWindows_data()
 {
     QTest::addColumn<QString>("ruta");
@@ -214,13 +288,10 @@ void TestRecursoWindows::ejecutableWindows()
     for (const QString& dll : exe.importaciones)
         QVERIFY2(deWindows.contains(dll.toLower()), qPrintable(dll));
 
-    for (const Recurso& esperado : std::as_const(m_recursos)) {
-        const auto visto = ::Buscar(exe.recursos, esperado.tipo, esperado.nombre);
-        QVERIFY2(visto, qPrintable(QString("falta el recurso %1/%2").arg(esperado.tipo).arg(esperado.nombre)));
-        QCOMPARE(visto->idioma, esperado.idioma);
-        QCOMPARE(visto->datos, esperado.datos);
-    }
-    // Besides the identity, the files that the designs name, by the names of the window and the
+    ComprobarManifiesto(exe.recursos);
+    if (QTest::currentTestFailed())
+        return;
+    // Besides the identity and the manifest, the files that the designs name, by the names of the window and the
     // control that show them: the window's icon (a group and its one image), the picture.
     const QDir disenos(QStringLiteral(CARPETA_DISENOS));
     const auto icono = ::Buscar(exe.recursos, 14, diseno::Principal.nombre);
@@ -233,7 +304,7 @@ void TestRecursoWindows::ejecutableWindows()
     const auto picture = ::Buscar(exe.recursos, 10, imagen.nombre);
     QVERIFY(picture);
     QCOMPARE(picture->datos, Leer(disenos.filePath(Q(imagen.imagen))));
-    QCOMPARE(exe.recursos.size(), m_recursos.size() + 2 + imagenesIcono);
+    QCOMPARE(exe.recursos.size(), m_recursos.size() + 1 + 2 + imagenesIcono);
 }
 
 QTEST_GUILESS_MAIN(TestRecursoWindows)

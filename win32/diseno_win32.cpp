@@ -141,8 +141,9 @@ LRESULT Colorear(HWND ventana, UINT mensaje, WPARAM w, LPARAM l, const diseno::V
 {
     const LRESULT estandar = DefWindowProcW(ventana, mensaje, w, l);
     if (mensaje == WM_CTLCOLORDLG)
-        return diseno.fondo.tipo == diseno::TipoColor::Estandar ? estandar
-                                                                : reinterpret_cast<LRESULT>(objetos.Pincel(Rgb(diseno.fondo)));
+        return diseno.fondo.tipo == diseno::TipoColor::Estandar
+            ? estandar
+            : reinterpret_cast<LRESULT>(objetos.Pincel(Rgb(diseno.fondo)));
     const int id = GetDlgCtrlID(reinterpret_cast<HWND>(l));
     const auto control = std::find_if(
         diseno.controles.begin(), diseno.controles.end(), [id](const diseno::Control& c) { return c.id == id; });

@@ -46,8 +46,7 @@ RECT MarcoEnPantalla(HWND ventana, const diseno::Rect& cliente, UINT ppp)
     const int x = Escalar(cliente.x, ppp);
     const int y = Escalar(cliente.y, ppp);
     RECT marco{x, y, x + Escalar(cliente.ancho, ppp), y + Escalar(cliente.alto, ppp)};
-    static const auto ajustar
-        = DeUser32<BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
+    static const auto ajustar = DeUser32<BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
     const DWORD estilo = Estilo(ventana, GWL_STYLE);
     const DWORD extendido = Estilo(ventana, GWL_EXSTYLE);
     if (!ajustar || !ajustar(&marco, estilo, FALSE, extendido, ppp))
@@ -72,4 +71,3 @@ RECT MarcoEnPantalla(HWND ventana, const diseno::Rect& cliente, UINT ppp)
     OffsetRect(&marco, dx, dy);
     return marco;
 }
-

@@ -20,4 +20,3 @@ RECT Escalar(const diseno::Rect& r, UINT ppp);
 // it fits, otherwise moved the least that brings it whole (title bar first) into the work area of
 // the monitor it would be on.
 RECT MarcoEnPantalla(HWND ventana, const diseno::Rect& cliente, UINT ppp);
-

@@ -44,8 +44,7 @@ void MsgPuntuacion::Mostrar()
 {
     const std::vector<DWORD> plantilla = Plantilla(diseno::MsgPuntuacion);
     const INT_PTR resultado = DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
-        reinterpret_cast<const DLGTEMPLATE*>(plantilla.data()), m_dueno, Procedimiento,
-        reinterpret_cast<LPARAM>(this));
+        reinterpret_cast<const DLGTEMPLATE*>(plantilla.data()), m_dueno, Procedimiento, reinterpret_cast<LPARAM>(this));
     if (m_error)
         std::rethrow_exception(m_error);
     if (resultado == -1)

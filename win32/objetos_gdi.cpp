@@ -84,13 +84,14 @@ HBITMAP ObjetosGdi::Imagen(const std::wstring& nombre, SIZE tamano, UINT ppp)
     for (const auto& [suyo, hecha, mapa] : m_imagenes)
         if (suyo == nombre && hecha == ppp)
             return mapa;
-    auto original = std::find_if(m_originales.begin(), m_originales.end(), [&](const auto& o) { return o.first == nombre; });
+    auto original
+        = std::find_if(m_originales.begin(), m_originales.end(), [&](const auto& o) { return o.first == nombre; });
     if (original == m_originales.end()) {
         m_originales.emplace_back(nombre, CargarImagen(nombre));
         original = std::prev(m_originales.end());
     }
-    auto escalada = static_cast<HBITMAP>(
-        CopyImage(original->second, IMAGE_BITMAP, tamano.cx, tamano.cy, LR_CREATEDIBSECTION));
+    auto escalada
+        = static_cast<HBITMAP>(CopyImage(original->second, IMAGE_BITMAP, tamano.cx, tamano.cy, LR_CREATEDIBSECTION));
     if (!escalada)
         throw std::runtime_error("no se pudo escalar la imagen");
     m_imagenes.emplace_back(nombre, ppp, escalada);
@@ -127,7 +128,6 @@ COLORREF ColorDeTexto(const diseno::Control& control)
         return texto;
     const COLORREF fondo
         = control.fondo.tipo == diseno::TipoColor::Estandar ? GetSysColor(COLOR_BTNFACE) : Rgb(control.fondo);
-    const contraste::Rgb legible
-        = contraste::Legible(DeColorref(texto), DeColorref(fondo), contraste::MinimoTexto);
+    const contraste::Rgb legible = contraste::Legible(DeColorref(texto), DeColorref(fondo), contraste::MinimoTexto);
     return RGB(legible.r, legible.g, legible.b);
 }
