@@ -31,12 +31,12 @@ void MostrarError(std::exception_ptr error)
     // Owned by the active window, which the dialog manager disables while the message is shown
     // and enables again before the message goes, so that the activation and the keyboard come
     // back to it. While the rating is shown, the rating is the active one, and it keeps the main
-    // window disabled.
+    // window disabled. With no active window, the message disables every window of the program.
     HWND dueno = GetActiveWindow();
     const std::wstring texto = Ancho(ventanas::MensajeDeError(error));
     const std::wstring titulo = Ancho(ventanas::TituloPrograma);
     g_gancho = SetWindowsHookExW(WH_CBT, GanchoMensaje, nullptr, GetCurrentThreadId());
-    MessageBoxW(dueno, texto.c_str(), titulo.c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(dueno, texto.c_str(), titulo.c_str(), MB_OK | MB_ICONERROR | (dueno ? 0 : MB_TASKMODAL));
     UnhookWindowsHookEx(g_gancho);
 }
 

@@ -34,6 +34,7 @@ Principal::Principal()
         }
         CrearControles(m_ventana, diseno, m_objetos);
         EnfocarPrimero(m_ventana);
+        m_foco = GetNextDlgTabItem(m_ventana, nullptr, FALSE);
     } catch (...) {
         // A window that was never loaded: gone without a trace, and without ending the program
         // before its error has been shown.
