@@ -2,7 +2,6 @@
 
 #include "diseno_ventanas.h"
 #include "diseno_win32.h"
-#include "modal_win32.h"
 #include "msgpuntuacion_win32.h"
 #include "principal_win32.h"
 #include "texto_win32.h"
@@ -29,13 +28,15 @@ LRESULT CALLBACK GanchoMensaje(int codigo, WPARAM w, LPARAM l)
 
 void MostrarError(std::exception_ptr error)
 {
-    // The message disables every window of the program while it is shown, and leaves none
-    // active when it goes: give the activation and the focus back.
-    FocoGuardado foco;
+    // Owned by the active window, which the dialog manager disables while the message is shown
+    // and enables again before the message goes, so that the activation and the keyboard come
+    // back to it. While the rating is shown, the rating is the active one, and it keeps the main
+    // window disabled. With no active window, the message disables every window of the program.
+    HWND dueno = GetActiveWindow();
     const std::wstring texto = Ancho(ventanas::MensajeDeError(error));
     const std::wstring titulo = Ancho(ventanas::TituloPrograma);
     g_gancho = SetWindowsHookExW(WH_CBT, GanchoMensaje, nullptr, GetCurrentThreadId());
-    MessageBoxW(nullptr, texto.c_str(), titulo.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    MessageBoxW(dueno, texto.c_str(), titulo.c_str(), MB_OK | MB_ICONERROR | (dueno ? 0 : MB_TASKMODAL));
     UnhookWindowsHookEx(g_gancho);
 }
 
@@ -48,7 +49,7 @@ int EjecutarPrograma()
     std::unique_ptr<Principal> principal;
     Invocar([&] {
         RegistrarClase(diseno::Principal, Principal::Procedimiento);
-        RegistrarClase(diseno::MsgPuntuacion, MsgPuntuacion::Procedimiento);
+        RegistrarClase(diseno::MsgPuntuacion, DefDlgProcW, DLGWINDOWEXTRA);
         principal = std::make_unique<Principal>();
         principal->Cargar();
         ShowWindow(principal->Ventana(), SW_SHOW);

@@ -7,7 +7,7 @@
 
 // The handling of such an error: a modal message with the Spanish words for it, titled with the
 // program's title and with one button, "Aceptar"; then the program goes on, with the keyboard
-// where it was.
+// back in the window that had it.
 void MostrarError(std::exception_ptr error);
 
 // Runs an event handler; an error it leaves uncaught ends its work there and is shown.

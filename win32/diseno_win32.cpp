@@ -1,6 +1,6 @@
 #include "diseno_win32.h"
 
-#include "imagen_win32.h"
+#include "escala_win32.h"
 #include "texto_win32.h"
 
 #include <algorithm>
@@ -58,12 +58,13 @@ std::vector<const diseno::Control*> OrdenDeCreacion(const diseno::Ventana& venta
 
 } // namespace
 
-void RegistrarClase(const diseno::Ventana& ventana, WNDPROC procedimiento)
+void RegistrarClase(const diseno::Ventana& ventana, WNDPROC procedimiento, int bytesExtra)
 {
     const std::wstring nombre = Ancho(ventana.nombre);
     WNDCLASSEXW clase{};
     clase.cbSize = sizeof clase;
     clase.lpfnWndProc = procedimiento;
+    clase.cbWndExtra = bytesExtra;
     clase.hInstance = GetModuleHandleW(nullptr);
     clase.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     // The class owns its brush: Windows deletes it with the class.
@@ -76,9 +77,7 @@ void RegistrarClase(const diseno::Ventana& ventana, WNDPROC procedimiento)
 
 void PonerCliente(HWND ventana, const diseno::Rect& cliente)
 {
-    RECT r{cliente.x, cliente.y, cliente.x + cliente.ancho, cliente.y + cliente.alto};
-    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(ventana, GWL_STYLE)), FALSE,
-        static_cast<DWORD>(GetWindowLongPtrW(ventana, GWL_EXSTYLE)));
+    const RECT r = MarcoEnPantalla(ventana, cliente, PuntosPorPulgada(ventana));
     SetWindowPos(ventana, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -88,26 +87,48 @@ void CrearControles(HWND ventana, const diseno::Ventana& diseno, ObjetosGdi& obj
     for (const diseno::Control* control : OrdenDeCreacion(diseno)) {
         const auto [clase, estilo] = DeClase(*control, anterior);
         anterior = control;
-        const diseno::Rect& r = control->enVentana;
-        // A container groups the frames it holds and draws nothing: it takes no room, so that
-        // it cannot paint over them.
-        const bool sinLugar = control->clase == diseno::Clase::Contenedor;
         const std::wstring texto = Ancho(control->texto);
         HWND hijo = CreateWindowExW(0, clase, control->clase == diseno::Clase::Imagen ? nullptr : texto.c_str(),
-            WS_CHILD | WS_VISIBLE | estilo, r.x, r.y, sinLugar ? 0 : r.ancho, sinLugar ? 0 : r.alto, ventana,
+            WS_CHILD | WS_VISIBLE | estilo, 0, 0, 0, 0, ventana,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)), GetModuleHandleW(nullptr), nullptr);
         if (!hijo)
             throw std::runtime_error("no se pudo crear un control");
-        SendMessageW(hijo, WM_SETFONT, reinterpret_cast<WPARAM>(objetos.Fuente(control->fuente)), FALSE);
         if (control->marcada)
             SendMessageW(hijo, BM_SETCHECK, BST_CHECKED, 0);
-        if (control->clase == diseno::Clase::Imagen) {
-            const HBITMAP mapa = objetos.Guardar(CargarImagen(Ancho(control->nombre)));
-            SendMessageW(hijo, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(mapa));
-            // The picture is exactly as large as its control; the place stays the design's.
-            SetWindowPos(hijo, nullptr, r.x, r.y, r.ancho, r.alto, SWP_NOZORDER | SWP_NOACTIVATE);
-        }
     }
+    Maquetar(ventana, diseno, objetos, PuntosPorPulgada(ventana));
+}
+
+void Maquetar(HWND ventana, const diseno::Ventana& diseno, ObjetosGdi& objetos, UINT ppp)
+{
+    for (const diseno::Control& control : diseno.controles) {
+        HWND hijo = GetDlgItem(ventana, control.id);
+        if (!hijo)
+            continue;
+        const RECT r = Escalar(control.enVentana, ppp);
+        SIZE tamano{r.right - r.left, r.bottom - r.top};
+        // A container groups the frames it holds and draws nothing: it takes no room, so that
+        // it cannot paint over them.
+        if (control.clase == diseno::Clase::Contenedor)
+            tamano = {0, 0};
+        SendMessageW(hijo, WM_SETFONT, reinterpret_cast<WPARAM>(objetos.Fuente(control.fuente, ppp)), FALSE);
+        // The picture is exactly as large as its control: the bitmap first, which sizes the
+        // control to itself, then the place.
+        if (control.clase == diseno::Clase::Imagen)
+            SendMessageW(hijo, STM_SETIMAGE, IMAGE_BITMAP,
+                reinterpret_cast<LPARAM>(objetos.Imagen(Ancho(control.nombre), tamano, ppp)));
+        SetWindowPos(hijo, nullptr, r.left, r.top, tamano.cx, tamano.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    objetos.Conservar(ppp);
+    InvalidateRect(ventana, nullptr, TRUE);
+}
+
+void CambiarPpp(HWND ventana, const diseno::Ventana& diseno, ObjetosGdi& objetos, WPARAM w, LPARAM l)
+{
+    Maquetar(ventana, diseno, objetos, HIWORD(w));
+    const RECT* sugerido = reinterpret_cast<const RECT*>(l);
+    SetWindowPos(ventana, nullptr, sugerido->left, sugerido->top, sugerido->right - sugerido->left,
+        sugerido->bottom - sugerido->top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void EnfocarPrimero(HWND ventana)
@@ -119,6 +140,10 @@ void EnfocarPrimero(HWND ventana)
 LRESULT Colorear(HWND ventana, UINT mensaje, WPARAM w, LPARAM l, const diseno::Ventana& diseno, ObjetosGdi& objetos)
 {
     const LRESULT estandar = DefWindowProcW(ventana, mensaje, w, l);
+    if (mensaje == WM_CTLCOLORDLG)
+        return diseno.fondo.tipo == diseno::TipoColor::Estandar
+            ? estandar
+            : reinterpret_cast<LRESULT>(objetos.Pincel(Rgb(diseno.fondo)));
     const int id = GetDlgCtrlID(reinterpret_cast<HWND>(l));
     const auto control = std::find_if(
         diseno.controles.begin(), diseno.controles.end(), [id](const diseno::Control& c) { return c.id == id; });
@@ -126,7 +151,7 @@ LRESULT Colorear(HWND ventana, UINT mensaje, WPARAM w, LPARAM l, const diseno::V
         return estandar;
     auto dc = reinterpret_cast<HDC>(w);
     if (control->colorTexto.tipo != diseno::TipoColor::Estandar)
-        SetTextColor(dc, Rgb(control->colorTexto));
+        SetTextColor(dc, ColorDeTexto(*control));
     if (control->fondo.tipo == diseno::TipoColor::Estandar)
         return estandar;
     HBRUSH fondo = objetos.Pincel(Rgb(control->fondo));

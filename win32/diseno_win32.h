@@ -16,22 +16,32 @@ constexpr int IdDe(const diseno::Ventana& ventana, std::string_view nombre)
     return diseno::Buscar(ventana, nombre).id;
 }
 
-// Registers the window class named after the design, painted in the design's background.
-void RegistrarClase(const diseno::Ventana& ventana, WNDPROC procedimiento);
+// Registers the window class named after the design, painted in the design's background. A
+// dialog's class takes DefDlgProcW and DLGWINDOWEXTRA bytes for the dialog manager.
+void RegistrarClase(const diseno::Ventana& ventana, WNDPROC procedimiento, int bytesExtra = 0);
 
-// Places the window so that its client area has the design's place and size.
+// Places the window so that its client area has the design's place and size at the window's DPI,
+// whole on the monitor's work area.
 void PonerCliente(HWND ventana, const diseno::Rect& cliente);
 
 // Creates the design's controls in `ventana`, in the order Tab follows on Windows (by tab index,
-// the controls that have none last): class and styles by their kind, place, text, font,
-// selection, picture. The fonts and the picture are kept in `objetos`.
+// the controls that have none last): class and styles by their kind, text, selection; then lays
+// them out for the window's DPI.
 void CrearControles(HWND ventana, const diseno::Ventana& diseno, ObjetosGdi& objetos);
+
+// Places and sizes the controls, their fonts and the picture for that DPI. The fonts and the
+// picture are kept in `objetos`.
+void Maquetar(HWND ventana, const diseno::Ventana& diseno, ObjetosGdi& objetos, UINT ppp);
+
+// WM_DPICHANGED: laid out again for the new DPI, at the place that Windows suggests.
+void CambiarPpp(HWND ventana, const diseno::Ventana& diseno, ObjetosGdi& objetos, WPARAM w, LPARAM l);
 
 // The keyboard focus's first stop: the control that Tab reaches first.
 void EnfocarPrimero(HWND ventana);
 
 // The window procedure's answers that come from the design:
 // WM_CTLCOLORSTATIC and WM_CTLCOLORBTN: the control's colours, the standard ones where it has none;
+// WM_CTLCOLORDLG: a dialog's background;
 LRESULT Colorear(HWND ventana, UINT mensaje, WPARAM w, LPARAM l, const diseno::Ventana& diseno, ObjetosGdi& objetos);
 // DM_GETDEFID: the design's default button, the one Enter presses wherever the focus is, if any.
 LRESULT BotonPredeterminado(const diseno::Ventana& diseno);

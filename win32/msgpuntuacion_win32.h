@@ -4,27 +4,39 @@
 
 #include <windows.h>
 
+#include <exception>
+#include <string>
 #include <string_view>
 
-// The small modal dialog that shows the final rating. Loaded from its design when it is made;
-// closing it, by its button or its close box, unloads it.
+// The small modal dialog that shows the final rating, run by Windows' dialog manager: loaded
+// from its design when it is shown; closing it, by its button or its close box, unloads it.
 class MsgPuntuacion {
 public:
-    // The main window owns it, which keeps it off the task bar and above that window.
-    explicit MsgPuntuacion(HWND dueno);
-    ~MsgPuntuacion();
+    // The main window owns it, which keeps it off the task bar and above that window; the dialog
+    // manager takes input from the owner while it is shown and gives it back before the dialog
+    // goes, so that the keyboard stays with the program.
+    explicit MsgPuntuacion(HWND dueno)
+        : m_dueno(dueno)
+    {
+    }
     MsgPuntuacion(const MsgPuntuacion&) = delete;
     MsgPuntuacion& operator=(const MsgPuntuacion&) = delete;
 
-    void FijarResultado(std::string_view texto);
-    // Shows it modal for the whole program and returns once it has been unloaded.
+    // The text for its label once it has been loaded.
+    void FijarResultado(std::string_view texto) { m_resultado = texto; }
+    // Loads it, puts the text into its label and shows it modal; returns once it has been
+    // unloaded. An error while loading it is raised here.
     void Mostrar();
 
-    static LRESULT CALLBACK Procedimiento(HWND ventana, UINT mensaje, WPARAM w, LPARAM l);
+    static INT_PTR CALLBACK Procedimiento(HWND ventana, UINT mensaje, WPARAM w, LPARAM l);
 
 private:
+    void Cargar(HWND ventana);
     void OKButton_Click();
 
+    HWND m_dueno;
+    std::string m_resultado;
+    std::exception_ptr m_error;
     ObjetosGdi m_objetos;
     HWND m_ventana = nullptr;
 };

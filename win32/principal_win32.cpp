@@ -3,7 +3,6 @@
 #include "aplicacion_win32.h"
 #include "diseno_ventanas.h"
 #include "diseno_win32.h"
-#include "modal_win32.h"
 #include "msgpuntuacion_win32.h"
 #include "texto_win32.h"
 
@@ -35,6 +34,7 @@ Principal::Principal()
         }
         CrearControles(m_ventana, diseno, m_objetos);
         EnfocarPrimero(m_ventana);
+        m_foco = GetNextDlgTabItem(m_ventana, nullptr, FALSE);
     } catch (...) {
         // A window that was never loaded: gone without a trace, and without ending the program
         // before its error has been shown.
@@ -96,8 +96,6 @@ bool Principal::EstaMarcada(ControlTest opcion)
 
 void Principal::MostrarResultado(std::string_view texto)
 {
-    // When the dialog has gone, the keyboard is back on the control that had it ("Salir").
-    FocoGuardado foco;
     MsgPuntuacion dialogo(m_ventana);
     dialogo.FijarResultado(texto);
     dialogo.Mostrar();
@@ -128,6 +126,24 @@ LRESULT CALLBACK Principal::Procedimiento(HWND ventana, UINT mensaje, WPARAM w, 
         break;
     case DM_GETDEFID:
         return BotonPredeterminado(diseno::Principal);
+    case WM_ACTIVATE:
+        if (!principal)
+            break;
+        if (LOWORD(w) == WA_INACTIVE) {
+            HWND foco = GetFocus();
+            if (foco && IsChild(ventana, foco))
+                principal->m_foco = foco;
+            return 0;
+        }
+        if (HWND foco = principal->m_foco; foco && IsWindow(foco) && IsWindowVisible(foco) && IsWindowEnabled(foco)) {
+            SetFocus(foco);
+            return 0;
+        }
+        break;
+    case WM_DPICHANGED:
+        if (principal)
+            Invocar([&] { CambiarPpp(ventana, diseno::Principal, principal->m_objetos, w, l); });
+        return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         if (principal)

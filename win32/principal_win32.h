@@ -36,6 +36,9 @@ private:
     HWND Control(ControlTest control) const;
 
     SesionTest m_sesion;
+    // The control that had the keyboard when the window lost the activation, given back when it
+    // is activated again (after the rating or the error's message), as a dialog does.
+    HWND m_foco = nullptr;
     // What the controls are drawn with; the destructor destroys the window before these go.
     ObjetosGdi m_objetos;
     HWND m_ventana = nullptr;

@@ -1,15 +1,64 @@
+#include "contraste_qt.h"
 #include "diseno_pruebas.h"
 #include "escritorio_x.h"
 #include "totales_banco.h"
 
 #include <QtTest>
 
+#include <cmath>
+#include <memory>
+
 // The Windows program under Wine, on the test's own X server with a window manager and a Wine
 // prefix made afresh: a test program of ours, also a Windows program, drives the real windows
 // from outside (conductor.exe, tests/win32/) and checks them against their designs and the
 // engine: whole runs that end in each band of the rating, the rating dialog closed in each way,
-// an error in the last press, the keyboard on the first questions. This side checks what X sees
-// of the main window and the program's end. ZUMBA_PROGRAMA_WINDOWS runs another build instead.
+// an error in the last press, the keyboard on the first questions, whole runs at 150 % and 200 %.
+// This side checks what X sees of the main window and the program's end, and measures the
+// answers' colours on the screen under a dark colour for selected text. ZUMBA_PROGRAMA_WINDOWS
+// runs another build instead; ZUMBA_CAPTURAS=<folder> leaves the screenshots there.
+namespace {
+
+using namespace disenopruebas;
+
+const QColor AzulOscuro = Color(diseno::Principal.fondo);
+
+// A dark colour for selected text, as three of Windows 11's contrast themes have.
+const QString ResaltadoOscuro = QStringLiteral("43 43 43");
+const QString ResaltadoEstandar = QStringLiteral("255 255 255");
+
+// The text's own colour is where its strokes are solid: the pixel of greatest contrast.
+double ContrasteDelTexto(const QImage& pantalla, const QRect& zona)
+{
+    double mayor = 1;
+    for (int y = zona.top(); y <= zona.bottom(); ++y)
+        for (int x = zona.left(); x <= zona.right(); ++x)
+            mayor = std::max(mayor, Contraste(pantalla.pixelColor(x, y), AzulOscuro));
+    return mayor;
+}
+
+// The client area's top-left corner inside the window that Wine draws whole, frame included: the
+// first dark blue pixel of its rows and columns.
+QPoint OrigenCliente(const QImage& pantalla, const QRect& ventana)
+{
+    QPoint origen(ventana.right(), ventana.bottom());
+    for (int y = ventana.top(); y <= ventana.bottom(); ++y)
+        for (int x = ventana.left(); x <= ventana.right(); ++x)
+            if (pantalla.pixelColor(x, y) == AzulOscuro) {
+                origen.setX(std::min(origen.x(), x));
+                origen.setY(std::min(origen.y(), y));
+            }
+    return origen;
+}
+
+void Guardar(const QImage& captura, const QString& nombre)
+{
+    const QString carpeta = qEnvironmentVariable("ZUMBA_CAPTURAS");
+    if (!carpeta.isEmpty() && QDir().mkpath(carpeta))
+        captura.save(QDir(carpeta).filePath(nombre));
+}
+
+} // namespace
+
 class TestWindows : public QObject {
     Q_OBJECT
 
@@ -18,13 +67,23 @@ private slots:
     void cleanup();
     void testCompleto_data();
     void testCompleto();
+    void legibleConResaltadoOscuro();
 
 private:
     QProcessEnvironment Vino() const;
+    // The prefix's settings for the next program: the screen's DPI and the colour of selected
+    // text. Changed only while no program runs; Wine reads them when its server starts again.
+    void Ajustar(EscritorioX& escritorio, int ppp, const QString& resaltado);
+    // The desktop for that DPI: a screen large enough for the main window at 200 %.
+    EscritorioX& Escritorio(int ppp);
 
-    EscritorioX m_escritorio{EscritorioX::Bus::Ninguno};
+    // The smallest usual laptop screen, where the main window does not fit at 150 %.
+    EscritorioX m_escritorio{EscritorioX::Bus::Ninguno, QSize(1366, 768)};
+    std::unique_ptr<EscritorioX> m_grande;
     QTemporaryDir m_prefijo;
     QProcess* m_programa = nullptr;
+    int m_ppp = 96;
+    QString m_resaltado = ResaltadoEstandar;
 };
 
 QProcessEnvironment TestWindows::Vino() const
@@ -48,6 +107,36 @@ void TestWindows::initTestCase()
     QCOMPARE(arranque->exitCode(), 0);
 }
 
+EscritorioX& TestWindows::Escritorio(int ppp)
+{
+    if (ppp <= 144)
+        return m_escritorio;
+    if (!m_grande) {
+        m_grande = std::make_unique<EscritorioX>(EscritorioX::Bus::Ninguno, QSize(2560, 1600));
+        QString error;
+        if (!m_grande->Iniciar(&error))
+            qWarning("%s", qPrintable(error));
+    }
+    return *m_grande;
+}
+
+void TestWindows::Ajustar(EscritorioX& escritorio, int ppp, const QString& resaltado)
+{
+    if (ppp == m_ppp && resaltado == m_resaltado)
+        return;
+    const auto Ejecutar = [&](const QStringList& argumentos) {
+        QProcess* proceso = escritorio.Lanzar(argumentos.first(), argumentos.mid(1), Vino());
+        return proceso && proceso->waitForFinished(60000) && proceso->exitCode() == 0;
+    };
+    QVERIFY(Ejecutar({"wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d",
+        QString::number(ppp), "/f"}));
+    QVERIFY(Ejecutar({"wine", "reg", "add", "HKCU\\Control Panel\\Colors", "/v", "HilightText", "/t", "REG_SZ", "/d",
+        resaltado, "/f"}));
+    QVERIFY(Ejecutar({"wineserver", "-w"}));
+    m_ppp = ppp;
+    m_resaltado = resaltado;
+}
+
 void TestWindows::cleanup()
 {
     if (m_programa && m_programa->state() != QProcess::NotRunning) {
@@ -61,18 +150,24 @@ void TestWindows::testCompleto_data()
     QTest::addColumn<QString>("estrategia");
     QTest::addColumn<QString>("final");
     QTest::addColumn<int>("total");
+    QTest::addColumn<int>("ppp");
     QTest::newRow("siempre la primera: suspenso medio, Aceptar") << "1"
-                                                                 << "aceptar" << totales::SiempreLaRespuesta(1);
+                                                                 << "aceptar" << totales::SiempreLaRespuesta(1) << 96;
     QTest::newRow("siempre la segunda: suspenso bajo, Enter") << "2"
-                                                              << "intro" << totales::SiempreLaRespuesta(2);
+                                                              << "intro" << totales::SiempreLaRespuesta(2) << 96;
     QTest::newRow("la de más puntos: suspenso claro, botón de cerrar") << "max"
-                                                                       << "cerrar" << totales::Maximo();
+                                                                       << "cerrar" << totales::Maximo() << 96;
     QTest::newRow("un control cerrado desde fuera: error en la última pulsación")
         << "1"
-        << "error" << totales::SiempreLaRespuesta(1);
+        << "error" << totales::SiempreLaRespuesta(1) << 96;
     // Alt+E, then the third answer scored twice, by Enter and by Space on the button: 2 + 1.
     QTest::newRow("el teclado en las primeras preguntas") << "1"
-                                                          << "teclado" << 3;
+                                                          << "teclado" << 3 << 96;
+    // At 150 % the main window does not fit the screen at the design's place.
+    QTest::newRow("a 144 ppp: siempre la primera, Aceptar") << "1"
+                                                            << "aceptar" << totales::SiempreLaRespuesta(1) << 144;
+    QTest::newRow("a 192 ppp: siempre la segunda, Enter") << "2"
+                                                          << "intro" << totales::SiempreLaRespuesta(2) << 192;
 }
 
 void TestWindows::testCompleto()
@@ -80,26 +175,35 @@ void TestWindows::testCompleto()
     QFETCH(QString, estrategia);
     QFETCH(QString, final);
     QFETCH(int, total);
+    QFETCH(int, ppp);
+    EscritorioX& escritorio = Escritorio(ppp);
+    Ajustar(escritorio, ppp, ResaltadoEstandar);
     const QString programa = qEnvironmentVariable("ZUMBA_PROGRAMA_WINDOWS", QStringLiteral(PROGRAMA_WINDOWS));
-    m_programa = m_escritorio.Lanzar("wine", {programa, "--opciones", "ignoradas"}, Vino());
+    m_programa = escritorio.Lanzar("wine", {programa, "--opciones", "ignoradas"}, Vino());
     QVERIFY(m_programa);
     const QString titulo = disenopruebas::Titulo(diseno::Principal);
     const QString patron = disenopruebas::PatronTitulo(diseno::Principal);
-    const QString ventana = m_escritorio.EsperarVentana(patron, 30000);
+    const QString ventana = escritorio.EsperarVentana(patron, 30000);
     QVERIFY(!ventana.isEmpty());
-    QCOMPARE(
-        m_escritorio.Propiedad(ventana, "_NET_WM_NAME"), QString("_NET_WM_NAME(UTF8_STRING) = \"%1\"").arg(titulo));
+    QCOMPARE(escritorio.Propiedad(ventana, "_NET_WM_NAME"), QString("_NET_WM_NAME(UTF8_STRING) = \"%1\"").arg(titulo));
     // Wine draws a tool window's frame itself, so the X window is the whole Windows window: the
-    // design's client area inside it, framed by a border and a narrow title bar. The test program
-    // checks the client area exactly, from the Windows side.
-    const QRect cliente = disenopruebas::Rect(diseno::Principal.cliente);
-    const QRect ventanaX = m_escritorio.GeometriaCliente(ventana);
-    QVERIFY2(ventanaX.contains(cliente) && ventanaX.width() - cliente.width() <= 16
-            && ventanaX.height() - cliente.height() <= 40,
-        qPrintable(
-            QString("%1,%2 %3x%4").arg(ventanaX.x()).arg(ventanaX.y()).arg(ventanaX.width()).arg(ventanaX.height())));
+    // design's client area at the screen's scale inside it, framed by a border and a narrow title
+    // bar, whole on the screen where it fits. The test program checks the client area exactly,
+    // from the Windows side.
+    const QSize cliente = Rect(diseno::Principal.cliente).size() * (ppp / 96.0);
+    const QRect ventanaX = escritorio.GeometriaCliente(ventana);
+    const QString geometria
+        = QString("%1,%2 %3x%4").arg(ventanaX.x()).arg(ventanaX.y()).arg(ventanaX.width()).arg(ventanaX.height());
+    const QSize marco = ventanaX.size() - cliente;
+    QVERIFY2(marco.width() >= 0 && marco.height() >= 0 && marco.width() <= 8 * ppp / 96
+            && marco.height() <= 20 * ppp / 96 + 20,
+        qPrintable(geometria));
+    QVERIFY2(QRect(QPoint(0, 0), escritorio.Captura().size()).contains(ventanaX), qPrintable(geometria));
+    if (ppp == 96)
+        QVERIFY2(ventanaX.contains(Rect(diseno::Principal.cliente)), qPrintable(geometria));
 
-    QProcess* conductor = m_escritorio.Lanzar("wine", {QStringLiteral(CONDUCTOR), estrategia, final}, Vino());
+    QProcess* conductor
+        = escritorio.Lanzar("wine", {QStringLiteral(CONDUCTOR), estrategia, final, QString::number(ppp)}, Vino());
     QVERIFY(conductor);
     QVERIFY(conductor->waitForFinished(120000));
     // Wine writes a console program's line ends as CR LF.
@@ -112,7 +216,49 @@ void TestWindows::testCompleto()
     QCOMPARE(m_programa->exitCode(), 0);
     QCOMPARE(m_programa->readAllStandardOutput(), QByteArray());
     QCOMPARE(m_programa->readAllStandardError(), QByteArray());
-    QVERIFY(!m_escritorio.HayVentana(patron));
+    QVERIFY(!escritorio.HayVentana(patron));
+}
+
+// The answers and the score in the system's colour for selected text, set dark in the prefix's
+// registry as three of Windows 11's contrast themes set it: still readable on the dark blue,
+// measured on the screen's pixels.
+void TestWindows::legibleConResaltadoOscuro()
+{
+    Ajustar(m_escritorio, 96, ResaltadoOscuro);
+    const QString programa = qEnvironmentVariable("ZUMBA_PROGRAMA_WINDOWS", QStringLiteral(PROGRAMA_WINDOWS));
+    m_programa = m_escritorio.Lanzar("wine", {programa}, Vino());
+    QVERIFY(m_programa);
+    const QString ventana = m_escritorio.EsperarVentana(PatronTitulo(diseno::Principal), 30000);
+    QVERIFY(!ventana.isEmpty());
+    const QRect ventanaX = m_escritorio.GeometriaCliente(ventana);
+    QImage pantalla;
+    QPoint origen;
+    QVERIFY(EscritorioX::Esperar([&] {
+        pantalla = m_escritorio.Captura();
+        origen = OrigenCliente(pantalla, ventanaX);
+        return ventanaX.contains(origen + EnVentana(diseno::Principal, "Boton").center());
+    }));
+    auto enPantalla = [&](const char* nombre) { return EnVentana(diseno::Principal, nombre).translated(origen); };
+
+    // A click on "Empezar" shows the answers and the score; the picture goes.
+    m_escritorio.Clic(enPantalla("Boton").center());
+    QVERIFY(EscritorioX::Esperar([&] {
+        pantalla = m_escritorio.Captura();
+        return ContrasteDelTexto(pantalla, enPantalla("Imagen")) < 1.1;
+    }));
+    QTest::qWait(300);
+    pantalla = m_escritorio.Captura();
+    Guardar(pantalla.copy(ventanaX), "windows-resaltado-oscuro.png");
+
+    // Captions right of the selectors, and the score.
+    constexpr int Selector = 18;
+    for (const char* nombre : {"Option1", "Option2", "Option3", "LbPuntuacion"}) {
+        QRect zona = enPantalla(nombre);
+        if (QByteArray(nombre).startsWith("Option"))
+            zona.setLeft(zona.left() + Selector);
+        const double contraste = ContrasteDelTexto(pantalla, zona);
+        QVERIFY2(contraste >= 4.5, qPrintable(QString("%1: %2:1").arg(nombre).arg(contraste)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWindows)

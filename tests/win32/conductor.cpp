@@ -10,6 +10,7 @@
 //     fails; the error's message closed by Enter, then Space on "Salir";
 //   teclado: the keyboard on the first questions (Alt+E, Enter on an answer and on the button,
 //     Tab, Space), then the main window's close box.
+// ppp: the DPI that the program's windows must be laid out for (96 unless given).
 // Prints "total <score>" and ends with status 0 when every check held.
 #include "conductor.h"
 #include "comprobar.h"
@@ -39,8 +40,8 @@ ControlTest Opcion(int n)
 
 // The whole test by clicks, each press compared with the model; then the rating dialog, or the
 // message of the error that ended the last press; then Space on "Salir".
-void Recorrido(
-    HWND principal, Modelo& modelo, SesionTest& sesion, const std::string& estrategia, const std::string& final)
+void Recorrido(HWND principal, Modelo& modelo, SesionTest& sesion, const std::string& estrategia,
+    const std::string& final, UINT ppp)
 {
     // Press k shows question k; press 41 scores the last one and ends the test.
     const int ultima = NumeroPreguntas + 1;
@@ -56,6 +57,7 @@ void Recorrido(
         Clic(Hijo(principal, ControlTest::Boton));
         error = modelo.Avanzar(sesion);
         Coinciden(principal, modelo, "tras la pulsación " + std::to_string(pulsacion));
+        ComprobarTextosCaben(principal, diseno::Principal, ppp, "tras la pulsación " + std::to_string(pulsacion));
         if (pulsacion == ultima)
             break;
         const ControlTest elegida = Opcion(Elegir(estrategia, Entrada(pulsacion)));
@@ -67,7 +69,7 @@ void Recorrido(
     if (error)
         MensajeDeError(principal, error);
     else
-        Valoracion(principal, modelo, final);
+        Valoracion(principal, modelo, final, ppp);
     Coinciden(principal, modelo, error ? "tras el mensaje de error" : "tras la valoración");
     EspacioEnSalir(principal, error ? "el mensaje de error" : "la valoración");
 }
@@ -78,6 +80,12 @@ int wmain(int argc, wchar_t** argv)
 {
     const std::string estrategia = argc > 1 ? Utf8(argv[1]) : "1";
     const std::string final = argc > 2 ? Utf8(argv[2]) : "aceptar";
+    const UINT ppp = argc > 3 ? static_cast<UINT>(std::stoi(Utf8(argv[3]))) : 96;
+    // The program's windows in the screen's own pixels, not scaled for a program unaware of DPI.
+    using Contexto = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
+    if (const auto declarar = reinterpret_cast<Contexto>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext"))))
+        declarar(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     HWND principal = nullptr;
     Exigir(Esperar([&] {
         principal = FindWindowW(Ancho(diseno::Principal.nombre).c_str(), Ancho(diseno::Principal.titulo).c_str());
@@ -87,18 +95,19 @@ int wmain(int argc, wchar_t** argv)
     const DWORD hilo = GetWindowThreadProcessId(principal, nullptr);
 
     // The start screen: the design, as the load event leaves it; the focus on the first Tab stop.
-    ComprobarDiseno(principal, diseno::Principal);
+    ComprobarDiseno(principal, diseno::Principal, ppp);
     ComprobarBarraYOrden(principal, "la ventana principal");
     Modelo modelo(diseno::Principal);
     SesionTest sesion(modelo);
     sesion.Cargar();
     Coinciden(principal, modelo, "al empezar");
+    ComprobarTextosCaben(principal, diseno::Principal, ppp, "al empezar");
     Comprobar(Foco(hilo) == Hijo(principal, diseno::Principal, "Boton"), "el foco no empieza en el botón");
 
     if (final == "teclado")
         Teclado(principal, modelo, sesion);
     else
-        Recorrido(principal, modelo, sesion, estrategia, final);
+        Recorrido(principal, modelo, sesion, estrategia, final, ppp);
     std::printf("total %d\n", sesion.Puntuacion());
     return Resultado();
 }

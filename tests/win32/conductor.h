@@ -16,8 +16,12 @@
 HWND Hijo(HWND ventana, const diseno::Ventana& diseno, std::string_view nombre);
 HWND Hijo(HWND ventana, ControlTest control);
 
-// The window's place, and its controls' kinds, styles and places.
-void ComprobarDiseno(HWND ventana, const diseno::Ventana& diseno);
+// The window's size and place, and its controls' kinds, styles and places, at that DPI: the
+// design's at 96, scaled for more (±1 pixel for rounding); the window whole on its monitor's work
+// area, at the design's place where that fits and otherwise moved the least.
+void ComprobarDiseno(HWND ventana, const diseno::Ventana& diseno, UINT ppp);
+// Every visible text fits its control's box (caben.cpp).
+void ComprobarTextosCaben(HWND ventana, const diseno::Ventana& diseno, UINT ppp, const std::string& cuando);
 // No task-bar button, not above every other program's windows.
 void ComprobarBarraYOrden(HWND ventana, const std::string& que);
 // Waits until the window shows what the model says; a difference that stays ends the run.
@@ -27,8 +31,8 @@ void Coinciden(HWND ventana, const Modelo& modelo, const std::string& cuando);
 
 // Keys on the first questions, then the close box.
 void Teclado(HWND principal, Modelo& modelo, SesionTest& sesion);
-// The rating dialog, closed as `final` says: aceptar, intro or cerrar.
-void Valoracion(HWND principal, const Modelo& modelo, const std::string& final);
+// The rating dialog at that DPI, closed as `final` says: aceptar, intro or cerrar.
+void Valoracion(HWND principal, const Modelo& modelo, const std::string& final, UINT ppp);
 // The message of the error that ended a press, closed by Enter.
 void MensajeDeError(HWND principal, std::exception_ptr error);
 // The keyboard back on "Salir" after a modal window, and Space there ends the program.

@@ -73,7 +73,7 @@ void Teclado(HWND principal, Modelo& modelo, SesionTest& sesion)
     Exigir(Esperar([&] { return !IsWindow(principal); }), "el botón de cerrar no cerró el programa");
 }
 
-void Valoracion(HWND principal, const Modelo& modelo, const std::string& final)
+void Valoracion(HWND principal, const Modelo& modelo, const std::string& final, UINT ppp)
 {
     const DWORD hilo = Hilo(principal);
     const diseno::Ventana& diseno = diseno::MsgPuntuacion;
@@ -83,10 +83,11 @@ void Valoracion(HWND principal, const Modelo& modelo, const std::string& final)
         return dialogo && IsWindowVisible(dialogo);
     }),
         "no aparece la valoración; ventanas del programa:" + DescribirVentanas(hilo));
-    ComprobarDiseno(dialogo, diseno);
+    ComprobarDiseno(dialogo, diseno, ppp);
     Modelo textos(diseno);
     textos["LbPuntuac"].texto = modelo.Resultado();
     Coinciden(dialogo, textos, "la valoración");
+    ComprobarTextosCaben(dialogo, diseno, ppp, "la valoración");
     HWND aceptar = Hijo(dialogo, diseno, "OKButton");
     Comprobar(Foco(hilo) == aceptar, "el foco no está en «Aceptar»");
     // Modal for the whole program, owned by a window of the program, so that it has no task-bar
@@ -130,7 +131,11 @@ void EspacioEnSalir(HWND principal, const std::string& tras)
         "la ventana principal sigue bloqueada tras " + tras);
     Sleep(300);
     Exigir(IsWindowVisible(principal), "cerrar " + tras + " cerró el programa");
-    // The keyboard is back where it was before: on the button, which now reads "Salir".
+    // The keyboard is back where it was before: on the button, which now reads "Salir". The
+    // system's foreground window, the one that the keyboard reaches, is the program's again and
+    // not whatever window lay behind; then Space there ends the program.
+    Comprobar(Esperar([&] { return GetForegroundWindow() == principal; }, 3000),
+        "tras " + tras + " la ventana principal no es la de primer plano");
     Comprobar(Esperar([&] { return Activa(hilo) == principal; }, 3000),
         "tras " + tras + " la ventana principal no está activa");
     Comprobar(Esperar([&] { return Foco(hilo) == boton; }, 3000), "tras " + tras + " el foco no está en «Salir»");

@@ -4,6 +4,9 @@
 #include "sesion.h"
 #include "ventanas_ajenas.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 HWND Hijo(HWND ventana, const diseno::Ventana& diseno, std::string_view nombre)
 {
     return GetDlgItem(ventana, diseno::Buscar(diseno, nombre).id);
@@ -22,15 +25,59 @@ std::string Rect(const RECT& r)
         + std::to_string(r.bottom - r.top);
 }
 
+int Escalar(int valor, UINT ppp)
+{
+    return MulDiv(valor, static_cast<int>(ppp), 96);
+}
+
+// Each edge within a pixel of the other's: scaling rounds each one on its own.
+bool Cerca(const RECT& a, const RECT& b, int margen = 1)
+{
+    return std::abs(a.left - b.left) <= margen && std::abs(a.top - b.top) <= margen
+        && std::abs(a.right - b.right) <= margen && std::abs(a.bottom - b.bottom) <= margen;
+}
+
+// Where the whole window belongs: its client area at the design's place at that scale, with the
+// frame it has around it, moved the least that brings it whole into the monitor's work area.
+RECT MarcoEsperado(HWND ventana, const diseno::Rect& c, UINT ppp)
+{
+    RECT marco{};
+    GetWindowRect(ventana, &marco);
+    const RECT cliente = Cliente(ventana);
+    RECT esperado{Escalar(c.x, ppp) - (cliente.left - marco.left), Escalar(c.y, ppp) - (cliente.top - marco.top),
+        Escalar(c.x + c.ancho, ppp) + (marco.right - cliente.right),
+        Escalar(c.y + c.alto, ppp) + (marco.bottom - cliente.bottom)};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(ventana, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& area = monitor.rcWork;
+    OffsetRect(
+        &esperado, std::min<LONG>(0, area.right - esperado.right), std::min<LONG>(0, area.bottom - esperado.bottom));
+    OffsetRect(&esperado, std::max<LONG>(0, area.left - esperado.left), std::max<LONG>(0, area.top - esperado.top));
+    return esperado;
+}
+
 } // namespace
 
-void ComprobarDiseno(HWND ventana, const diseno::Ventana& diseno)
+void ComprobarDiseno(HWND ventana, const diseno::Ventana& diseno, UINT ppp)
 {
     const std::string nombre(diseno.nombre);
     const diseno::Rect& c = diseno.cliente;
     const RECT cliente = Cliente(ventana);
-    Comprobar(
-        Rect(cliente) == Rect({c.x, c.y, c.x + c.ancho, c.y + c.alto}), "lugar de " + nombre + ": " + Rect(cliente));
+    Comprobar(std::abs(cliente.right - cliente.left - Escalar(c.ancho, ppp)) <= 1
+            && std::abs(cliente.bottom - cliente.top - Escalar(c.alto, ppp)) <= 1,
+        "tamaño de " + nombre + " a " + std::to_string(ppp) + " ppp: " + Rect(cliente));
+    RECT marco{};
+    GetWindowRect(ventana, &marco);
+    const RECT esperado = MarcoEsperado(ventana, c, ppp);
+    Comprobar(Cerca(marco, esperado), "lugar de " + nombre + ": " + Rect(marco) + " en lugar de " + Rect(esperado));
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(ventana, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT dentro{};
+    IntersectRect(&dentro, &marco, &monitor.rcWork);
+    const bool cabe = Escalar(c.alto, ppp) < monitor.rcWork.bottom - monitor.rcWork.top;
+    Comprobar(!cabe || EqualRect(&dentro, &marco), nombre + " no está entera en la pantalla: " + Rect(marco));
     for (const diseno::Control& control : diseno.controles) {
         HWND hijo = GetDlgItem(ventana, control.id);
         const std::string que = nombre + "." + std::string(control.nombre);
@@ -60,11 +107,13 @@ void ComprobarDiseno(HWND ventana, const diseno::Ventana& diseno)
         }
         Comprobar(clase, "clase o estilo de " + que);
         const diseno::Rect& r = control.enVentana;
+        RECT esperadoControl{
+            Escalar(r.x, ppp), Escalar(r.y, ppp), Escalar(r.x + r.ancho, ppp), Escalar(r.y + r.alto, ppp)};
         // A container takes no room, so that it paints nothing over the frames it holds.
-        const bool vacio = control.clase == diseno::Clase::Contenedor;
-        const RECT esperado{r.x, r.y, r.x + (vacio ? 0 : r.ancho), r.y + (vacio ? 0 : r.alto)};
+        if (control.clase == diseno::Clase::Contenedor)
+            esperadoControl = {esperadoControl.left, esperadoControl.top, esperadoControl.left, esperadoControl.top};
         const RECT lugar = LugarEnCliente(hijo, ventana);
-        Comprobar(Rect(lugar) == Rect(esperado), "lugar de " + que + ": " + Rect(lugar));
+        Comprobar(Cerca(lugar, esperadoControl), "lugar de " + que + ": " + Rect(lugar));
     }
 }
 

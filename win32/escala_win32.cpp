@@ -1,0 +1,73 @@
+#include "escala_win32.h"
+
+namespace {
+
+// Functions of Windows 10 and later, looked up so that the program still starts on older ones.
+template <typename Funcion> Funcion DeUser32(const char* nombre)
+{
+    return reinterpret_cast<Funcion>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), nombre)));
+}
+
+DWORD Estilo(HWND ventana, int cual)
+{
+    return static_cast<DWORD>(GetWindowLongPtrW(ventana, cual));
+}
+
+} // namespace
+
+UINT PuntosDelSistema()
+{
+    HDC pantalla = GetDC(nullptr);
+    const int ppp = pantalla ? GetDeviceCaps(pantalla, LOGPIXELSY) : 0;
+    if (pantalla)
+        ReleaseDC(nullptr, pantalla);
+    return ppp > 0 ? static_cast<UINT>(ppp) : USER_DEFAULT_SCREEN_DPI;
+}
+
+UINT PuntosPorPulgada(HWND ventana)
+{
+    static const auto deVentana = DeUser32<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
+    const UINT ppp = deVentana ? deVentana(ventana) : 0;
+    return ppp ? ppp : PuntosDelSistema();
+}
+
+int Escalar(int valor, UINT ppp)
+{
+    return MulDiv(valor, static_cast<int>(ppp), USER_DEFAULT_SCREEN_DPI);
+}
+
+RECT Escalar(const diseno::Rect& r, UINT ppp)
+{
+    return {Escalar(r.x, ppp), Escalar(r.y, ppp), Escalar(r.x + r.ancho, ppp), Escalar(r.y + r.alto, ppp)};
+}
+
+RECT MarcoEnPantalla(HWND ventana, const diseno::Rect& cliente, UINT ppp)
+{
+    const int x = Escalar(cliente.x, ppp);
+    const int y = Escalar(cliente.y, ppp);
+    RECT marco{x, y, x + Escalar(cliente.ancho, ppp), y + Escalar(cliente.alto, ppp)};
+    static const auto ajustar = DeUser32<BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
+    const DWORD estilo = Estilo(ventana, GWL_STYLE);
+    const DWORD extendido = Estilo(ventana, GWL_EXSTYLE);
+    if (!ajustar || !ajustar(&marco, estilo, FALSE, extendido, ppp))
+        AdjustWindowRectEx(&marco, estilo, FALSE, extendido);
+
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromRect(&marco, MONITOR_DEFAULTTONEAREST), &monitor))
+        return marco;
+    const RECT& area = monitor.rcWork;
+    int dx = 0;
+    int dy = 0;
+    if (marco.right > area.right)
+        dx = area.right - marco.right;
+    if (marco.bottom > area.bottom)
+        dy = area.bottom - marco.bottom;
+    // Where it is larger than the area, its top-left corner (the title bar) stays in.
+    if (marco.left + dx < area.left)
+        dx = area.left - marco.left;
+    if (marco.top + dy < area.top)
+        dy = area.top - marco.top;
+    OffsetRect(&marco, dx, dy);
+    return marco;
+}
