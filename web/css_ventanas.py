@@ -21,7 +21,9 @@ def color(c: diseno_ui.Color) -> Optional[str]:
     if c.tipo == "fijo":
         return c.hex()
     if c.tipo == "resaltado":
-        return "HighlightText"
+        # The system's colour as the page's script has made it readable on the control's
+        # background (the program's contrast rule); the raw colour until the script has run.
+        return "var(--resaltado,HighlightText)"
     return None  # the browser's own for that kind of control
 
 
