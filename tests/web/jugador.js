@@ -2,6 +2,8 @@
 // gives (motores.js): open the site, find where a thing is on the screen, click it, press keys.
 'use strict';
 
+const assert = require('node:assert/strict');
+
 // The start screen, ready for a press: the main window shown with the focus on its button.
 function esperarInicio(p) {
   return p.waitForFunction(
@@ -39,8 +41,9 @@ async function clic(p, selector, dx, dy) {
 
 // Presses Enter on the button until the rating dialog is open (41 presses from the start).
 async function hastaElDialogo(p) {
-  for (let n = 0; n < 41; n++) await p.keyboard.press('Enter');
-  await p.waitForFunction(() => document.getElementById('MsgPuntuacion').open, undefined, { timeout: 5000 });
+  const abierto = () => p.evaluate(() => document.getElementById('MsgPuntuacion').open);
+  for (let n = 0; n < 41 && !(await abierto()); n++) await p.keyboard.press('Enter');
+  assert.ok(await abierto(), 'el diálogo de la valoración');
 }
 
 // Which dialogs are open, and the question label's text.

@@ -11,6 +11,9 @@ function motores() {
   return (process.env.ZUMBA_MOTORES || 'chromium').split(/[\s,]+/).filter(Boolean);
 }
 
+// What an engine cannot be made to do: the rows that need it are skipped there.
+class NoDisponible extends Error {}
+
 const navegadores = new Map();
 
 async function navegador(motor) {
@@ -20,14 +23,23 @@ async function navegador(motor) {
 }
 
 // A page in a context of its own. opciones: viewport ({ width, height }); serviceWorkers:
-// 'block' for a browser that allows the page none. Returns { p, consola, cerrar, ... }: consola
-// collects the page's console errors as lines, where the engine gives them (null where not).
+// 'block' for a browser that allows the page none; coloresForzados: 'claro' or 'oscuro', a
+// contrast theme of the system; textoResaltado: '#rrggbb', the system's colour for highlighted
+// text. Returns { p, consola, cerrar, ... }: consola collects the page's console errors as lines,
+// where the engine gives them (null where not). Throws NoDisponible for what the engine cannot do.
 async function abrirPagina(motor, opciones = {}) {
+  if (opciones.textoResaltado) {
+    // Chromium's colours for highlighted text are its own, whatever the system's.
+    throw new NoDisponible(`${motor} no toma el color del texto resaltado del sistema`);
+  }
   const contexto = await (await navegador(motor)).newContext({
     viewport: opciones.viewport || { width: 1024, height: 700 },
     serviceWorkers: opciones.serviceWorkers || 'allow',
   });
   const p = await contexto.newPage();
+  if (opciones.coloresForzados) {
+    await p.emulateMedia({ forcedColors: 'active', colorScheme: opciones.coloresForzados === 'oscuro' ? 'dark' : 'light' });
+  }
   const consola = [];
   p.on('console', (m) => {
     if (m.type() === 'error') consola.push(m.text());
@@ -48,4 +60,4 @@ async function cerrarTodo() {
   navegadores.clear();
 }
 
-module.exports = { motores, abrirPagina, cerrarTodo };
+module.exports = { motores, abrirPagina, cerrarTodo, NoDisponible };
