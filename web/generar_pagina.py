@@ -13,6 +13,7 @@ from its design: places, sizes, texts, colours, fonts, titles, tab order.
 from __future__ import annotations
 
 import os
+import re
 import shutil
 import sys
 from html import escape
@@ -130,11 +131,20 @@ def pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana], cara
     )
 
 
+def sin_blancos(css: str) -> str:
+    """The style sheet as it is served: without comments, and without the blanks that nothing
+    needs (the ones inside values, as in calc(), stay)."""
+    css = re.sub(r"/\*.*?\*/", "", css, flags=re.S)
+    css = re.sub(r"\s+", " ", css)
+    css = re.sub(r" ?([{};,>]) ?", r"\1", css)
+    return re.sub(r": ", ":", css).replace(";}", "}").strip() + "\n"
+
+
 def estilo(ventanas: list[diseno_ui.Ventana]) -> str:
     with open(os.path.join(AQUI, "ventana.css"), encoding="utf-8") as archivo:
         comun = archivo.read()
     disenos = "".join(css_ventanas.ventana(v) for v in ventanas)
-    return comun + "\n" + lugares(ventanas[0], ventanas[1:]) + disenos
+    return sin_blancos(comun + "\n" + lugares(ventanas[0], ventanas[1:]) + disenos)
 
 
 def main() -> int:

@@ -3,7 +3,7 @@
 front, under a cache name made of the version and a digest of them all, so that every build that
 changes a file has a cache of its own.
 
-Usage: generar_trabajador.py SITIO VERSION PLANTILLA
+Usage: generar_trabajador.py SITIO VERSION PLANTILLA SALIDA
 Keeps every file of SITIO that a visit loads: not the manifest and its icons, which the browser
 fetches when it installs the page, nor the worker itself.
 """
@@ -38,7 +38,7 @@ def archivos(sitio: str) -> dict[str, str]:
 
 
 def main() -> int:
-    sitio, version, plantilla = sys.argv[1:4]
+    sitio, version, plantilla, salida = sys.argv[1:5]
     lista = archivos(sitio)
     todo = hashlib.sha256(json.dumps(lista).encode()).hexdigest()[:16]
     with open(plantilla, encoding="utf-8") as archivo:
@@ -51,7 +51,7 @@ def main() -> int:
     # After the strict mode's directive, which must come first.
     directiva = "'use strict';\n"
     antes, _, despues = codigo.partition(directiva)
-    with open(os.path.join(sitio, "trabajador.js"), "w", encoding="utf-8") as archivo:
+    with open(salida, "w", encoding="utf-8") as archivo:
         archivo.write(antes + directiva + cabecera + despues)
     return 0
 

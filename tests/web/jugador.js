@@ -16,6 +16,17 @@ function esperarInicio(p) {
   );
 }
 
+// Waits until `condicion` (run in the page, and awaited there: it may be async) holds.
+async function esperar(p, condicion, arg, { timeout = 15000, que = 'la condición' } = {}) {
+  const hasta = Date.now() + timeout;
+  for (;;) {
+    const valor = await p.evaluate(condicion, arg);
+    if (valor) return valor;
+    if (Date.now() > hasta) throw new Error(`no llega a cumplirse ${que}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
 // The element that has the focus: its id, or its tag where it has none.
 function foco(p) {
   return p.evaluate(() => {
@@ -56,4 +67,4 @@ function estado(p) {
   }));
 }
 
-module.exports = { esperarInicio, foco, punto, clic, hastaElDialogo, estado };
+module.exports = { esperarInicio, esperar, foco, punto, clic, hastaElDialogo, estado };

@@ -4,6 +4,7 @@
 // given.
 'use strict';
 
+const crypto = require('node:crypto');
 const http = require('node:http');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -29,9 +30,11 @@ const SIN_COMPRIMIR = new Set(['.woff2', '.gif', '.png']);
 function servir(carpeta, extras = {}, { faltan = [], tipos = {} } = {}) {
   const raiz = path.resolve(carpeta);
   const peticiones = [];
-  // Each file compressed once, as a host keeps it: the server's own work stays off the timings.
+  // Each file compressed once, as a host keeps it: the server's own work stays off the timings. A
+  // file that changes (a test's next build) is compressed again.
   const comprimidos = new Map();
-  const comprimir = (clave, cuerpo) => {
+  const comprimir = (ruta, cuerpo) => {
+    const clave = ruta + ' ' + crypto.createHash('sha256').update(cuerpo).digest('hex');
     if (!comprimidos.has(clave)) comprimidos.set(clave, zlib.gzipSync(cuerpo, { level: 9 }));
     return comprimidos.get(clave);
   };
