@@ -137,7 +137,7 @@ int zumba_color_legible(int color, int fondo)
 {
     auto rgb = [](int c) {
         return contraste::Rgb{static_cast<std::uint8_t>(c >> 16 & 0xff), static_cast<std::uint8_t>(c >> 8 & 0xff),
-                              static_cast<std::uint8_t>(c & 0xff)};
+            static_cast<std::uint8_t>(c & 0xff)};
     };
     const contraste::Rgb legible = contraste::Legible(rgb(color), rgb(fondo), contraste::MinimoTexto);
     return legible.r << 16 | legible.g << 8 | legible.b;

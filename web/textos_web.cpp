@@ -16,8 +16,8 @@ namespace {
 
 void Escribir(std::string_view control, std::string_view texto)
 {
-    std::printf("%.*s\t%.*s\n", static_cast<int>(control.size()), control.data(), static_cast<int>(texto.size()),
-                texto.data());
+    std::printf(
+        "%.*s\t%.*s\n", static_cast<int>(control.size()), control.data(), static_cast<int>(texto.size()), texto.data());
 }
 
 // A window that writes down what it is told to show, with one answer always selected.
@@ -28,10 +28,10 @@ public:
     {
     }
     void FijarTexto(ControlTest control, std::string_view texto) override { Escribir(NombreControl(control), texto); }
-    void FijarVisible(ControlTest, bool) override {}
+    void FijarVisible(ControlTest, bool) override { }
     bool EstaMarcada(ControlTest opcion) override { return opcion == m_marcada; }
     void MostrarResultado(std::string_view texto) override { Escribir("LbPuntuac", texto); }
-    void CerrarPrincipal() override {}
+    void CerrarPrincipal() override { }
 
 private:
     ControlTest m_marcada;
