@@ -1,6 +1,7 @@
 // The site installed and offline, in each engine where it can be tried: after a first visit a
 // second one plays a whole run with no network; a new build's files replace the old ones on the
-// visit after it; where service workers are not allowed the test plays all the same.
+// visit after it; the manifest that makes it installable; where service workers are not allowed
+// the test plays all the same.
 //
 // Usage: sin_red.js SITIO   (ZUMBA_MOTORES: the engines, motores.js)
 'use strict';
@@ -106,6 +107,49 @@ for (const motor of motores()) {
       await v.cerrar();
       await servidor.cerrar();
       fs.rmSync(copia, { recursive: true, force: true });
+    }
+  });
+
+  test(`${motor}: el manifiesto hace de la página un programa instalable`, async () => {
+    const servidor = await servir(sitio);
+    const v = await abrirPagina(motor);
+    try {
+      await v.p.goto(servidor.origen + '/');
+      await esperarInicio(v.p);
+      const visto = await v.p.evaluate(async () => {
+        const enlace = document.querySelector('link[rel="manifest"]');
+        const manifiesto = await (await fetch(enlace.href)).json();
+        const dentro = (url) => new URL(url, enlace.href).href.startsWith(new URL('./', location.href).href);
+        const iconos = await Promise.all(
+          manifiesto.icons.map(
+            (icono) =>
+              new Promise((resolver) => {
+                const imagen = new Image();
+                imagen.onload = () => resolver(`${imagen.naturalWidth}x${imagen.naturalHeight} ${icono.sizes} ${icono.type}`);
+                imagen.onerror = () => resolver(`${icono.src}: no se carga`);
+                imagen.src = new URL(icono.src, enlace.href).href;
+              })
+          )
+        );
+        return { manifiesto, iconos, titulo: document.title, inicio: dentro(manifiesto.start_url), ambito: dentro(manifiesto.scope) };
+      });
+      const { manifiesto } = visto;
+      assert.equal(manifiesto.name, 'Test Zumbalandia Nº1');
+      assert.equal(manifiesto.lang, 'es');
+      assert.equal(manifiesto.display, 'standalone');
+      assert.ok(visto.inicio && visto.ambito, 'el inicio y el ámbito, dentro del sitio');
+      assert.deepEqual(visto.iconos.sort(), ['192x192 192x192 image/png', '512x512 512x512 image/png']);
+      // The design's colours: the desktop's teal behind, the windows' dark blue for the bar.
+      assert.deepEqual([manifiesto.background_color, manifiesto.theme_color], ['#008080', '#003366']);
+      if (motor === 'chromium') {
+        // Chromium's own reading of it: no error, nothing it would ignore.
+        const cdp = await v.chromium.contexto.newCDPSession(v.chromium.pagina);
+        const { errors } = await cdp.send('Page.getAppManifest');
+        assert.deepEqual(errors, []);
+      }
+    } finally {
+      await v.cerrar();
+      await servidor.cerrar();
     }
   });
 
