@@ -105,7 +105,7 @@ for (const motor of motores()) {
       await comprobarTextos(v.p, `${motor}-forzados-${esquema}-inicio`);
       await v.p.keyboard.press('Enter');
       await comprobarTextos(v.p, `${motor}-forzados-${esquema}-pregunta`);
-      await hastaElDialogo(v.p);
+      await hastaElDialogo(v.p, 1);
       await comprobarTextos(v.p, `${motor}-forzados-${esquema}-resultado`);
       await v.cerrar();
     });

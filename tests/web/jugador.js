@@ -50,11 +50,11 @@ async function clic(p, selector, dx, dy) {
   await p.mouse.click(x, y);
 }
 
-// Presses Enter on the button until the rating dialog is open (41 presses from the start).
-async function hastaElDialogo(p) {
-  const abierto = () => p.evaluate(() => document.getElementById('MsgPuntuacion').open);
-  for (let n = 0; n < 41 && !(await abierto()); n++) await p.keyboard.press('Enter');
-  assert.ok(await abierto(), 'el diálogo de la valoración');
+// Presses Enter on the button until the rating dialog is open: 41 presses from the start, less
+// the presses already made.
+async function hastaElDialogo(p, hechas = 0) {
+  for (let n = hechas; n < 41; n++) await p.keyboard.press('Enter');
+  assert.ok(await p.evaluate(() => document.getElementById('MsgPuntuacion').open), 'el diálogo de la valoración');
 }
 
 // Which dialogs are open, and the question label's text.
