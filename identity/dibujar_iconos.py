@@ -3,7 +3,8 @@
 
 - ridevavezuruvov.ico, the icon group of the Windows executable: 32x32 in 2 colours, 32x32 and
   16x16 in 16 colours, each with its transparency mask;
-- es.zumbalandia.ridevavezuruvov-NN.png and .svg, the desktop's hicolor icons.
+- es.zumbalandia.ridevavezuruvov-NN.png and .svg, the desktop's hicolor icons;
+- the web edition's icons (icono_web), which its build draws.
 
 Run `python3 dibujar_iconos.py` beside them; it needs nothing but the standard library.
 """
@@ -55,6 +56,17 @@ def escribir_png(ruta, filas):
     png += trozo(b"IDAT", zlib.compress(bytes(crudo), 9)) + trozo(b"IEND", b"")
     with open(ruta, "wb") as f:
         f.write(png)
+
+
+def icono_web(lado, fondo):
+    """A square icon on an opaque background, for the page installed as a program: the traffic
+    light with a margin of a tenth all round."""
+    margen = lado // 10
+    dentro = semaforo(lado - 2 * margen, lado - 2 * margen, fondo, poste=False)
+    filas = [[fondo] * lado for _ in range(lado)]
+    for y, fila in enumerate(dentro):
+        filas[y + margen][margen:lado - margen] = fila
+    return filas
 
 
 def hex_(c):

@@ -8,20 +8,24 @@ from typing import Optional
 import diseno_ui
 from diseno_ui import Clase
 
-# Fonts of a family that the player may lack.
-_GENERICAS = {"Comic Sans MS": "cursive", "Arial": "sans-serif"}
+# Where a design's family cannot be had (not the player's, and the page's copy not loaded): a font
+# of the same shape by name, the same in every engine that has it, then the generic family.
+_GENERICAS = {"Comic Sans MS": '"Comic Neue",cursive', "Arial": '"Liberation Sans",Arimo,sans-serif'}
 
 # The toolkit's default dialog font, for the frames' captions: the classic dialog font's size in
-# the browser's own sans-serif. Not the system-font keywords (message-box...): some browsers
-# resolve them to a family the page carries under a design's name ("Arial") in another weight.
-FUENTE_DIALOGO = "400 8pt sans-serif"
+# a sans-serif named, since each engine's own sans-serif differs. Not the system-font keywords
+# (message-box...): some browsers resolve them to a family the page carries under a design's name
+# ("Arial") in another weight.
+FUENTE_DIALOGO = '400 8pt "Liberation Sans",Arimo,sans-serif'
 
 
 def color(c: diseno_ui.Color) -> Optional[str]:
     if c.tipo == "fijo":
         return c.hex()
     if c.tipo == "resaltado":
-        return "HighlightText"
+        # The system's colour as the page's script has made it readable on the control's
+        # background (the program's contrast rule); the raw colour until the script has run.
+        return "var(--resaltado,HighlightText)"
     return None  # the browser's own for that kind of control
 
 

@@ -2,19 +2,18 @@
 
 A family the designs name is used from the player's own fonts when they have it (its full and
 PostScript names), and otherwise from a free font of the same shape shipped by Debian, cut down
-to the characters the program's texts can hold (all of them lie within Latin-1) and converted
-to WOFF2 at build time.
+to the characters that the controls drawn in that face can show and converted to WOFF2 at build
+time. The texts are fixed: the designs' own, and every text the engine puts into a control
+(textos_web.cpp writes them down).
 """
 
 from __future__ import annotations
 
 import dataclasses
+import json
 import subprocess
 
 import diseno_ui
-
-# Every character a text of the program can hold.
-CARACTERES = "U+0020-007E,U+00A0-00FF"
 
 # A design's family -> (its faces' own names by weight, Debian's file by weight).
 _FAMILIAS = {
@@ -43,13 +42,37 @@ class Cara:
     origen: str  # Debian's file
     archivo: str  # the page's file, relative to the page
 
-    def css(self) -> str:
+    def descripcion(self) -> dict:
+        """The face as the page's script registers it (a FontFace): some engines read the style
+        sheet's faces only after the script has run, so the page names them itself."""
         fuentes = [f'local("{nombre}")' for nombre in self.locales]
         fuentes.append(f'url({self.archivo}) format("woff2")')
-        return (
-            f'@font-face{{font-family:"{self.familia}";font-weight:{700 if self.negrita else 400};'
-            f"font-style:normal;font-display:block;src:{','.join(fuentes)}}}"
-        )
+        return {"familia": self.familia, "peso": 700 if self.negrita else 400, "origen": ",".join(fuentes)}
+
+
+def descripciones(caras_: list[Cara]) -> str:
+    return json.dumps([c.descripcion() for c in caras_], ensure_ascii=False, separators=(",", ":"))
+
+
+def leer_textos(ruta: str) -> dict[str, str]:
+    """The engine's texts (textos_web.cpp's lines), by control."""
+    textos: dict[str, str] = {}
+    with open(ruta, encoding="utf-8") as archivo:
+        for linea in archivo.read().splitlines():
+            control, _, texto = linea.partition("\t")
+            textos[control] = textos.get(control, "") + texto
+    return textos
+
+
+def caracteres(cara: Cara, ventanas: list[diseno_ui.Ventana], textos: dict[str, str]) -> str:
+    """Every character that a control drawn in this face can show, the blank always among them."""
+    juntos = {" "}
+    for ventana in ventanas:
+        for control in ventana.controles:
+            if (control.fuente.familia, control.fuente.negrita) == (cara.familia, cara.negrita):
+                juntos.update(control.texto.replace("&", ""))
+                juntos.update(textos.get(control.nombre, ""))
+    return "".join(sorted(juntos))
 
 
 def caras(ventanas: list[diseno_ui.Ventana]) -> list[Cara]:
@@ -69,13 +92,13 @@ def caras(ventanas: list[diseno_ui.Ventana]) -> list[Cara]:
     return resultado
 
 
-def convertir(cara: Cara, destino: str, pyftsubset: str) -> None:
-    """Writes the face's web font to `destino`."""
+def convertir(cara: Cara, destino: str, pyftsubset: str, texto: str) -> None:
+    """Writes the face's web font, with the characters of `texto`, to `destino`."""
     subprocess.run(
         [
             pyftsubset,
             cara.origen,
-            f"--unicodes={CARACTERES}",
+            f"--text={texto}",
             "--flavor=woff2",
             f"--output-file={destino}",
             # What a browser does not read.

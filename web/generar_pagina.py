@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """Writes the web page of the program's windows from their Qt Designer files.
 
-Usage: generar_pagina.py SALIDA PYFTSUBSET PRINCIPAL.ui DIALOGO.ui...
+Usage: generar_pagina.py SALIDA PYFTSUBSET TEXTOS PRODUCTO PRINCIPAL.ui DIALOGO.ui...
 Writes SALIDA/index.html and SALIDA/estilo.css (ventana.css, then the designs' own rules), copies
-the picture and the window icon that the designs name, and converts the fonts they use. The first
-design is the main window; the others are its modal dialogs. Everything the page says of a window
-comes from its design: places, sizes, texts, colours, fonts, titles, tab order.
+the picture and the window icon that the designs name, converts the fonts they use, cut to the
+characters that the designs and the engine's texts (TEXTOS, textos_web.cpp's lines) can show, and
+writes the web app manifest under the product's name PRODUCTO with its icons. The first design is
+the main window; the others are its modal dialogs. Everything the page says of a window comes
+from its design: places, sizes, texts, colours, fonts, titles, tab order.
 """
 
 from __future__ import annotations
 
 import os
+import re
 import shutil
 import sys
 from html import escape
@@ -22,6 +25,7 @@ import css_ventanas  # noqa: E402
 import diseno_ui  # noqa: E402
 import fuentes_web  # noqa: E402
 import html_ventanas  # noqa: E402
+import manifiesto_web  # noqa: E402
 
 # The desktop that the windows stand on.
 ESCRITORIO = "#008080"
@@ -36,22 +40,35 @@ BARRA_HERRAMIENTA = 15
 TEXTO_FIN = "El test ha terminado."
 TEXTO_OTRA_VEZ = "Hacer el test otra vez"
 
-# Only the page's own files: the engine is compiled WebAssembly, nothing is inline, nothing is sent.
+# What the page says when its engine cannot be had (not there, not WebAssembly, not allowed).
+TEXTO_SIN_MOTOR = (
+    "No se ha podido cargar el test: vuelva a cargar la página y, si sigue sin cargarse, "
+    "ábralo con un navegador actualizado."
+)
+
+# Only the page's own files: the engine is compiled WebAssembly, nothing is inline, nothing is sent;
+# a service worker of the site's own keeps its files for playing offline, and the manifest makes
+# it installable.
 POLITICA = (
     "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
-    "font-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'"
+    "font-src 'self'; connect-src 'self'; worker-src 'self'; manifest-src 'self'; base-uri 'none'; "
+    "form-action 'none'"
 )
 
 
-def mensaje_de_error() -> str:
-    """The box for an error that a handler left uncaught; the program's script gives its texts."""
+def mensaje_de_error(textos: dict[str, str]) -> str:
+    """The box for an error that a handler left uncaught, and for an engine that cannot be loaded;
+    its title and button are written in, so that it can be shown without the engine."""
+    titulo = escape(textos["MensajeError-titulo"])
+    aceptar = escape(textos["MensajeError-aceptar"])
     return (
         '<dialog id="MensajeError" class="ventana mensaje" role="alertdialog"'
-        ' aria-labelledby="MensajeError-titulo" aria-describedby="MensajeError-texto">'
-        '<div class="barra"><span id="MensajeError-titulo" class="titulo"></span>'
+        f' aria-labelledby="MensajeError-titulo" aria-describedby="MensajeError-texto"'
+        f' data-sin-motor="{escape(TEXTO_SIN_MOTOR)}">'
+        f'<div class="barra"><span id="MensajeError-titulo" class="titulo">{titulo}</span>'
         f"{html_ventanas.CAJA_CERRAR}</div>"
         '<div class="cliente"><p id="MensajeError-texto"></p>'
-        '<button type="button" id="MensajeError-aceptar" autofocus></button></div></dialog>'
+        f'<button type="button" id="MensajeError-aceptar" autofocus>{aceptar}</button></div></dialog>'
     )
 
 
@@ -85,7 +102,7 @@ def ancho_de_pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Venta
     return max(derecha) + 2 * MARGEN
 
 
-def pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana]) -> str:
+def pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana], caras, textos: dict[str, str]) -> str:
     ancho = ancho_de_pagina(principal, dialogos)
     icono = os.path.basename(principal.icono)
     ventanas = "".join(html_ventanas.ventana(v) for v in [principal] + dialogos)
@@ -97,44 +114,56 @@ def pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana]) -> s
         f'<meta name="viewport" content="width={ancho}">\n'
         f"<title>{escape(principal.titulo)}</title>\n"
         f'<link rel="icon" href="{icono}" type="image/x-icon" sizes="16x16">\n'
+        f'<link rel="manifest" href="{manifiesto_web.ARCHIVO}">\n'
         # No preloading of the fonts: the browser would hold the first paint for them. The page's
-        # script asks for them as it starts.
+        # script registers and loads the faces that the body names as it starts.
         '<script src="motor.js" defer></script>\n<script src="principal.js" defer></script>\n'
         # The desktop's colour is the body's own attribute (no inline style, which the policy
         # forbids), and the style sheet comes first in the body: the browser paints the empty
         # desktop at once and holds only what follows the sheet until it has it.
-        f'</head>\n<body bgcolor="{ESCRITORIO}">\n'
+        f'</head>\n<body bgcolor="{ESCRITORIO}" data-caras="{escape(fuentes_web.descripciones(caras))}">\n'
         '<link rel="stylesheet" href="estilo.css">\n'
         f"{ventanas}\n"
         f'<p id="Fin" hidden>{escape(TEXTO_FIN)} <a href="">{escape(TEXTO_OTRA_VEZ)}</a></p>\n'
         '<div id="Aviso" class="solo-lector" aria-live="polite"></div>\n'
-        f"{mensaje_de_error()}\n"
+        f"{mensaje_de_error(textos)}\n"
         "</body>\n</html>\n"
     )
 
 
-def estilo(ventanas: list[diseno_ui.Ventana], caras) -> str:
+def sin_blancos(css: str) -> str:
+    """The style sheet as it is served: without comments, and without the blanks that nothing
+    needs (the ones inside values, as in calc(), stay)."""
+    css = re.sub(r"/\*.*?\*/", "", css, flags=re.S)
+    css = re.sub(r"\s+", " ", css)
+    css = re.sub(r" ?([{};,>]) ?", r"\1", css)
+    return re.sub(r": ", ":", css).replace(";}", "}").strip() + "\n"
+
+
+def estilo(ventanas: list[diseno_ui.Ventana]) -> str:
     with open(os.path.join(AQUI, "ventana.css"), encoding="utf-8") as archivo:
         comun = archivo.read()
-    caras_css = "".join(c.css() + "\n" for c in caras)
     disenos = "".join(css_ventanas.ventana(v) for v in ventanas)
-    return comun + "\n" + caras_css + lugares(ventanas[0], ventanas[1:]) + disenos
+    return sin_blancos(comun + "\n" + lugares(ventanas[0], ventanas[1:]) + disenos)
 
 
 def main() -> int:
-    salida, pyftsubset, disenos = sys.argv[1], sys.argv[2], sys.argv[3:]
-    ventanas = [diseno_ui.leer(d) for d in disenos]
+    salida, pyftsubset, archivo_textos, producto = sys.argv[1:5]
+    ventanas = [diseno_ui.leer(d) for d in sys.argv[5:]]
     principal, dialogos = ventanas[0], ventanas[1:]
+    textos = fuentes_web.leer_textos(archivo_textos)
     caras = fuentes_web.caras(ventanas)
     os.makedirs(os.path.join(salida, "fuentes"), exist_ok=True)
     with open(os.path.join(salida, "index.html"), "w", encoding="utf-8") as archivo:
-        archivo.write(pagina(principal, dialogos))
+        archivo.write(pagina(principal, dialogos, caras, textos))
     with open(os.path.join(salida, "estilo.css"), "w", encoding="utf-8") as archivo:
-        archivo.write(estilo(ventanas, caras))
+        archivo.write(estilo(ventanas))
     for ruta in diseno_ui.archivos(ventanas):
         shutil.copyfile(ruta, os.path.join(salida, os.path.basename(ruta)))
     for cara in caras:
-        fuentes_web.convertir(cara, os.path.join(salida, cara.archivo), pyftsubset)
+        texto = fuentes_web.caracteres(cara, ventanas, textos)
+        fuentes_web.convertir(cara, os.path.join(salida, cara.archivo), pyftsubset, texto)
+    manifiesto_web.escribir(salida, producto, ESCRITORIO, principal.fondo.hex())
     return 0
 
 

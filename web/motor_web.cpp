@@ -1,9 +1,11 @@
 // The engine as a WebAssembly module: a window that forwards every operation to the page's script,
 // and a C API that the script calls once per event. Errors never cross into JavaScript as
 // exceptions: each call returns the uncaught-error message, or null when the event's work is done.
+#include "contraste.h"
 #include "sesion.h"
 #include "textos_error.h"
 
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -127,5 +129,17 @@ const char* zumba_titulo_error()
 const char* zumba_texto_aceptar()
 {
     return ventanas::TextoAceptar.data();
+}
+
+// The colour that the page draws the system's highlighted-text colour in on `fondo`: the same rule
+// as every front end's. Colours as 0xRRGGBB.
+int zumba_color_legible(int color, int fondo)
+{
+    auto rgb = [](int c) {
+        return contraste::Rgb{static_cast<std::uint8_t>(c >> 16 & 0xff), static_cast<std::uint8_t>(c >> 8 & 0xff),
+            static_cast<std::uint8_t>(c & 0xff)};
+    };
+    const contraste::Rgb legible = contraste::Legible(rgb(color), rgb(fondo), contraste::MinimoTexto);
+    return legible.r << 16 | legible.g << 8 | legible.b;
 }
 }

@@ -148,21 +148,46 @@
   cerrarCon(dialogo, $('OKButton'), dialogo.querySelector('.cerrar'));
   cerrarCon(mensaje, $('MensajeError-aceptar'), mensaje.querySelector('.cerrar'));
 
-  // The engine and the fonts are fetched at once; the window is first drawn once both are in, as
-  // on the desktop, where the load event runs before the window is shown. A font that cannot be
-  // had leaves its family's fallback.
-  const fuentes = Promise.all(Array.from(document.fonts, (cara) => cara.load().catch(() => null)));
-  Promise.all([CrearMotor({ ventana: ventana }), fuentes]).then(([m]) => {
-    motor = m;
-    $('MensajeError-titulo').textContent = m.UTF8ToString(m._zumba_titulo_error());
-    $('MensajeError-aceptar').textContent = m.UTF8ToString(m._zumba_texto_aceptar());
-    // Form_Load, then the window is shown with the focus on its first control; on the start
-    // screen the button leads a screen reader into the introduction.
-    const error = m._zumba_cargar();
-    narrador.pendiente = false;
-    boton.setAttribute('aria-describedby', etiqueta.id);
-    principal.hidden = false;
-    principal.querySelector('[autofocus]').focus();
-    if (error) mostrarError(m.UTF8ToString(error));
-  });
+  // The system's colour for highlighted text, made readable on the windows' dark blue by the
+  // program's contrast rule (in the engine, as on the desktop), and again whenever the player's
+  // colour scheme changes.
+  const comoNumero = (css) => {
+    const [r, g, b] = css.match(/\d+/g).map(Number);
+    return (r << 16) | (g << 8) | b;
+  };
+  function colorDelSistema(nombre) {
+    const muestra = document.createElement('span');
+    muestra.style.color = nombre;
+    document.body.append(muestra);
+    const color = getComputedStyle(muestra).color;
+    muestra.remove();
+    return comoNumero(color);
+  }
+  function aplicarResaltado() {
+    const fondo = comoNumero(getComputedStyle(principal.querySelector('.cliente')).backgroundColor);
+    const legible = motor._zumba_color_legible(colorDelSistema('HighlightText'), fondo);
+    const hex = '#' + legible.toString(16).padStart(6, '0');
+    document.documentElement.style.setProperty('--resaltado', hex);
+  }
+  for (const consulta of ['(prefers-color-scheme: dark)', '(forced-colors: active)', '(prefers-contrast: more)']) {
+    matchMedia(consulta).addEventListener('change', () => motor && aplicarResaltado());
+  }
+
+  guardarFoco(principal, boton);
+  arrancar(
+    ventana,
+    (m) => {
+      motor = m;
+      aplicarResaltado();
+      // Form_Load, then the window is shown with the focus on its first control; on the start
+      // screen the button leads a screen reader into the introduction.
+      const error = m._zumba_cargar();
+      narrador.pendiente = false;
+      boton.setAttribute('aria-describedby', etiqueta.id);
+      principal.hidden = false;
+      principal.querySelector('[autofocus]').focus();
+      if (error) mostrarError(m.UTF8ToString(error));
+    },
+    () => mostrarError(mensaje.dataset.sinMotor)
+  );
 })();

@@ -27,7 +27,7 @@ const mediana = (v) => {
 };
 const kb = (n) => `${(n / 1024).toFixed(1).padStart(6)} KB`;
 
-async function visitar(navegador, url, esPagina) {
+async function visitar(navegador, url, esPagina, conCopias = false) {
   const contexto = await navegador.newContext();
   // The moment the main window is shown, as the page's own clock gives it.
   await contexto.addInitScript(() => {
@@ -39,6 +39,14 @@ async function visitar(navegador, url, esPagina) {
   const p = await contexto.newPage();
   await p.goto(url);
   if (esPagina) await p.waitForFunction(() => window.momentoListo !== undefined && document.activeElement.id === 'Boton');
+  // The service worker's copies of the site's files, for playing offline, are part of a first visit.
+  // (Playwright's waitForFunction does not await a promise: the page is asked until it says so.)
+  while (conCopias && !(await p.evaluate(async () => {
+    const registro = await navigator.serviceWorker.getRegistration();
+    return registro && registro.active && registro.active.state === 'activated';
+  }))) {
+    await new Promise((r) => setTimeout(r, 50));
+  }
   await p.waitForFunction(() => performance.getEntriesByName('first-paint').length > 0);
   const r = await p.evaluate(() => ({
     pintura: performance.getEntriesByName('first-paint')[0].startTime,
@@ -54,7 +62,7 @@ async function visitar(navegador, url, esPagina) {
   try {
     // What a first visit downloads.
     const desde = servidor.peticiones.length;
-    await visitar(navegador, servidor.origen + '/', true);
+    await visitar(navegador, servidor.origen + '/', true, true);
     await new Promise((r) => setTimeout(r, 500)); // the page's icon comes last
     const visita = servidor.peticiones.slice(desde);
     console.log('first visit downloads (as served: text gzip -9, fonts and picture as they are; brotli for comparison)');
@@ -67,7 +75,7 @@ async function visitar(navegador, url, esPagina) {
       totalBrotli += brotli;
       console.log(`  ${ruta.padEnd(36)} ${kb(archivo.length)} raw ${kb(bytes)} served ${kb(brotli)} brotli`);
     }
-    console.log(`  ${'total'.padEnd(36)} ${' '.repeat(16)} ${kb(total)} served ${kb(totalBrotli)} brotli; budget 100 KB`);
+    console.log(`  ${'total'.padEnd(36)} ${' '.repeat(16)} ${kb(total)} served ${kb(totalBrotli)} brotli; budget 50 KB`);
 
     // First paint and the start screen, the page and the empty page in turn.
     const pagina = [];

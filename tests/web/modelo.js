@@ -3,6 +3,8 @@
 // dialog after the load event and after every press, and what a screen reader is told.
 'use strict';
 
+const assert = require('node:assert/strict');
+
 // { titulo, aceptar, carga, pulsaciones: [{ seleccion, operaciones, error, contador, puntuacion }] }
 // carga and each press: { operaciones: [...lines], error: message or null }.
 function leerTranscripcion(texto) {
@@ -52,21 +54,27 @@ function aplicar(estado, evento) {
   return estado;
 }
 
-function conPausa(texto) {
-  const limpio = texto.trim();
-  return limpio === '' || '.?!:;'.includes(limpio.slice(-1)) ? limpio : limpio + '.';
-}
-
-// What one press says: the question (or the closing text), the answers on show, and the score
-// when it differs from the last one said.
-function anuncio(estado, puntuacionDicha) {
-  const partes = [conPausa(estado.textos.Etiqueta)];
+// Checks what one press said against what the window shows, without the page's own wording of it:
+// the question (or the closing text), then each answer on show, then the score, only when it
+// differs from the last one said; each whole, in that order, and nothing else but blanks and
+// stops between them. Returns the score said last.
+function comprobarAnuncio(dicho, estado, puntuacionDicha) {
+  const piezas = [estado.textos.Etiqueta];
   for (const opcion of ['Option1', 'Option2', 'Option3']) {
-    if (estado.visibles[opcion]) partes.push(conPausa(estado.textos[opcion]));
+    if (estado.visibles[opcion]) piezas.push(estado.textos[opcion]);
   }
   const puntuacion = estado.textos.LbPuntuacion;
-  if (estado.visibles.LbPuntuacion && puntuacion !== puntuacionDicha) partes.push(conPausa(puntuacion));
-  return { texto: partes.join(' '), puntuacionDicha: estado.visibles.LbPuntuacion ? puntuacion : puntuacionDicha };
+  const cambia = estado.visibles.LbPuntuacion && puntuacion !== puntuacionDicha;
+  if (cambia) piezas.push(puntuacion);
+  let desde = 0;
+  for (const pieza of piezas.map((p) => p.trim())) {
+    let en = desde;
+    while (en < dicho.length && !dicho.startsWith(pieza, en) && /[\s.]/.test(dicho[en])) en++;
+    assert.ok(dicho.startsWith(pieza, en), `falta "${pieza}" en su sitio en "${dicho}"`);
+    desde = en + pieza.length;
+  }
+  assert.match(dicho.slice(desde), /^[\s.]*$/, `sobra algo al final de "${dicho}"`);
+  return cambia ? puntuacion : puntuacionDicha;
 }
 
-module.exports = { leerTranscripcion, estadoInicial, aplicar, anuncio, sinMarca };
+module.exports = { leerTranscripcion, estadoInicial, aplicar, comprobarAnuncio, sinMarca };

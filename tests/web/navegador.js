@@ -52,7 +52,8 @@ const entorno = {
           localStorage.length,
           sessionStorage.length,
           (await indexedDB.databases()).length,
-          (await caches.keys()).length,
+          // The site's own files, kept for playing offline, are all it may keep.
+          (await caches.keys()).filter((nombre) => !nombre.startsWith('zumbalandia-')).length,
         ]);
         assert.deepEqual(guardado, ['', 0, 0, 0, 0]);
         await contexto.close();

@@ -127,6 +127,7 @@ module.exports = (entorno) => {
     assert.deepEqual(nuevas().map((q) => q.ruta).sort(), [
       '/', '/estilo.css', '/fuentes/ComicNeue-Bold.woff2', '/fuentes/ComicNeue-Regular.woff2',
       '/fuentes/LiberationSans-Bold.woff2', '/imagen.gif', '/motor.js', '/motor.wasm', '/principal.ico', '/principal.js',
+      '/trabajador.js',
     ]);
     const total = nuevas().reduce((s, q) => s + q.bytes, 0);
     assert.ok(total <= 100 * 1024, `${total} bytes`);

@@ -60,7 +60,6 @@ module.exports = (entorno) => {
     assert.deepEqual(visto.textos, esperado.textos);
     assert.deepEqual(visto.visibles, esperado.visibles);
     assert.deepEqual(await pagina.desbordados(v.p), []);
-    assert.equal(await v.p.textContent('#Aviso'), anuncio);
     // Behind an open dialog the screen reader finds nothing (comprobarDialogo).
     if (!teclado || esperado.dialogo) return;
     // What a screen reader finds: the announcement in a polite live region, the answers as
@@ -115,7 +114,8 @@ module.exports = (entorno) => {
       await modos[modo](v, actual, objetivo, n);
       modelo.aplicar(esperado, pulsacion);
       if (esperado.cerrada) break;
-      ({ texto: anuncio, puntuacionDicha: dicha } = modelo.anuncio(esperado, dicha));
+      anuncio = await v.p.textContent('#Aviso');
+      dicha = modelo.comprobarAnuncio(anuncio, esperado, dicha);
       await comprobarPantalla(v, esperado, anuncio, modo === 'teclado');
       if (esperado.dialogo) {
         await capturar(v, `${modo}-${seleccion}-resultado`);

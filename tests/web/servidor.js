@@ -4,6 +4,7 @@
 // given.
 'use strict';
 
+const crypto = require('node:crypto');
 const http = require('node:http');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -17,17 +18,23 @@ const TIPOS = {
   '.woff2': 'font/woff2',
   '.gif': 'image/gif',
   '.ico': 'image/x-icon',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 // Already compressed in their own format.
-const SIN_COMPRIMIR = new Set(['.woff2', '.gif']);
+const SIN_COMPRIMIR = new Set(['.woff2', '.gif', '.png']);
 
-// Starts serving `carpeta` (and `extras`: path -> HTML text) on 127.0.0.1, on a free port.
-function servir(carpeta, extras = {}) {
+// Starts serving `carpeta` (and `extras`: path -> HTML text) on 127.0.0.1, on a free port. A host
+// that serves the site wrongly, for the tests: `faltan`, paths it answers 404 for (a path ending
+// in "/" stands for a whole folder); `tipos`, path -> the type it gives that file instead.
+function servir(carpeta, extras = {}, { faltan = [], tipos = {} } = {}) {
   const raiz = path.resolve(carpeta);
   const peticiones = [];
-  // Each file compressed once, as a host keeps it: the server's own work stays off the timings.
+  // Each file compressed once, as a host keeps it: the server's own work stays off the timings. A
+  // file that changes (a test's next build) is compressed again.
   const comprimidos = new Map();
-  const comprimir = (clave, cuerpo) => {
+  const comprimir = (ruta, cuerpo) => {
+    const clave = ruta + ' ' + crypto.createHash('sha256').update(cuerpo).digest('hex');
     if (!comprimidos.has(clave)) comprimidos.set(clave, zlib.gzipSync(cuerpo, { level: 9 }));
     return comprimidos.get(clave);
   };
@@ -43,13 +50,14 @@ function servir(carpeta, extras = {}) {
     } else {
       const archivo = path.join(raiz, ruta === '/' ? 'index.html' : ruta);
       extension = path.extname(archivo);
-      if (!archivo.startsWith(raiz + path.sep) || !fs.existsSync(archivo) || !(extension in TIPOS)) {
+      const falta = faltan.some((f) => (f.endsWith('/') ? ruta.startsWith(f) : ruta === f));
+      if (falta || !archivo.startsWith(raiz + path.sep) || !fs.existsSync(archivo) || !(extension in TIPOS)) {
         respuesta.writeHead(404).end();
         return;
       }
       cuerpo = fs.readFileSync(archivo);
     }
-    const cabeceras = { 'Content-Type': TIPOS[extension], 'Cache-Control': 'no-cache' };
+    const cabeceras = { 'Content-Type': tipos[ruta] || TIPOS[extension], 'Cache-Control': 'no-cache' };
     if (!SIN_COMPRIMIR.has(extension) && /\bgzip\b/.test(pedido.headers['accept-encoding'] || '')) {
       cuerpo = comprimir(ruta, cuerpo);
       cabeceras['Content-Encoding'] = 'gzip';

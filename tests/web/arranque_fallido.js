@@ -1,0 +1,97 @@
+// The page where it cannot start or cannot have everything, in each engine: without its engine
+// (missing, or served as a web page) the player reads one Spanish line in the page's own message
+// box, and the console gets one line; without its fonts and picture the test still plays, in the
+// fallback fonts.
+//
+// Usage: arranque_fallido.js SITIO   (ZUMBA_MOTORES: the engines, motores.js)
+// With ZUMBA_CAPTURAS=<folder> set, it leaves a screenshot of each message there.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+
+const { servir } = require('./servidor');
+const { motores, abrirPagina, cerrarTodo } = require('./motores');
+const { esperarInicio, foco, estado } = require('./jugador');
+
+const [sitio] = process.argv.slice(2);
+const capturas = process.env.ZUMBA_CAPTURAS || null;
+
+test.after(cerrarTodo);
+
+// What the browser itself says of a failed request, which is not the page's line.
+const DEL_NAVEGADOR = /^Failed to load resource/;
+
+const HOSTS = [
+  ['sin motor.wasm', { faltan: ['/motor.wasm'] }],
+  ['motor.wasm servido como página web', { tipos: { '/motor.wasm': 'text/html; charset=utf-8' } }],
+  ['sin motor.js', { faltan: ['/motor.js'] }],
+];
+
+for (const motor of motores()) {
+  for (const [caso, host] of HOSTS) {
+    test(`${motor}: ${caso}: un mensaje que dice qué hacer, y una línea en la consola`, async () => {
+      const servidor = await servir(sitio, {}, host);
+      const v = await abrirPagina(motor);
+      try {
+        await v.p.goto(servidor.origen + '/');
+        await v.p.waitForFunction(() => document.getElementById('MensajeError').open, undefined, { timeout: 15000 });
+        const visto = await v.p.evaluate(() => {
+          const mensaje = document.getElementById('MensajeError');
+          const caja = mensaje.getBoundingClientRect();
+          return {
+            titulo: document.getElementById('MensajeError-titulo').textContent,
+            texto: document.getElementById('MensajeError-texto').innerText,
+            boton: document.getElementById('MensajeError-aceptar').textContent,
+            ventana: mensaje.classList.contains('ventana') && getComputedStyle(mensaje).borderTopStyle !== 'none',
+            dentro: caja.left >= 0 && caja.top >= 0 && caja.right <= innerWidth && caja.bottom <= innerHeight,
+            principal: document.getElementById('Principal').hidden,
+          };
+        });
+        assert.equal(visto.titulo, 'Test');
+        assert.equal(visto.boton, 'Aceptar');
+        // One line of Spanish: what happened, and what to try.
+        assert.doesNotMatch(visto.texto, /\n/);
+        assert.match(visto.texto, /^No se ha podido cargar el test/);
+        assert.match(visto.texto, /vuelva a cargar la página/);
+        assert.match(visto.texto, /navegador actualizado/);
+        assert.ok(visto.ventana && visto.dentro, JSON.stringify(visto));
+        assert.equal(visto.principal, true, 'la ventana principal no se muestra a medias');
+        assert.equal(await foco(v.p), 'MensajeError-aceptar');
+        if (capturas) fs.writeFileSync(path.join(capturas, `${motor}-${caso.replace(/\W+/g, '-')}.png`), await v.p.screenshot());
+        if (v.consola) {
+          const propias = v.consola.filter((l) => !DEL_NAVEGADOR.test(l));
+          assert.equal(propias.length, 1, propias.join('\n'));
+          assert.match(propias[0], /^No se ha podido cargar el motor del test/);
+        }
+        await v.p.keyboard.press('Enter');
+        assert.equal((await estado(v.p)).mensaje, false, 'Aceptar cierra el mensaje');
+      } finally {
+        await v.cerrar();
+        await servidor.cerrar();
+      }
+    });
+  }
+
+  test(`${motor}: sin las fuentes ni la imagen, el test se juega con las fuentes de repuesto`, async () => {
+    const servidor = await servir(sitio, {}, { faltan: ['/fuentes/', '/imagen.gif'] });
+    const v = await abrirPagina(motor);
+    try {
+      await v.p.goto(servidor.origen + '/');
+      await esperarInicio(v.p);
+      const inicio = await estado(v.p);
+      await v.p.keyboard.press('Enter');
+      const pregunta = await estado(v.p);
+      assert.notEqual(pregunta.etiqueta, inicio.etiqueta);
+      assert.equal(pregunta.mensaje, false);
+      const fuentes = await v.p.evaluate(() => Array.from(document.fonts, (c) => c.status));
+      assert.ok(fuentes.length > 0 && fuentes.every((s) => s === 'error'), JSON.stringify(fuentes));
+      if (v.consola) assert.deepEqual(v.consola.filter((l) => !DEL_NAVEGADOR.test(l)), []);
+    } finally {
+      await v.cerrar();
+      await servidor.cerrar();
+    }
+  });
+}

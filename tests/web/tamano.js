@@ -1,0 +1,92 @@
+// What a first visit costs, in each engine: everything the page downloads, the service worker's
+// copies included, as a web host serves it, within 50 KB and nothing twice; and the fonts, cut to
+// the characters the page can show, hold every character of a whole run (Chromium, which names
+// the font of each piece of text).
+//
+// Usage: tamano.js SITIO   (ZUMBA_MOTORES: the engines, motores.js)
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+
+const { servir } = require('./servidor');
+const { motores, abrirPagina, cerrarTodo } = require('./motores');
+const { esperarInicio, esperar, clic } = require('./jugador');
+
+const [sitio] = process.argv.slice(2);
+const PRESUPUESTO = 50 * 1024;
+let servidor;
+
+test.before(async () => {
+  servidor = await servir(sitio);
+});
+test.after(async () => {
+  await cerrarTodo();
+  await servidor.cerrar();
+});
+
+// The site's files kept for playing offline, once the service worker has them all.
+function esperarCopias(p) {
+  return esperar(
+    p,
+    async () => {
+      const registro = await navigator.serviceWorker.getRegistration();
+      return registro && registro.active && registro.active.state === 'activated' && (await caches.keys()).length === 1;
+    },
+    undefined,
+    { que: 'las copias de los archivos del sitio' }
+  );
+}
+
+for (const motor of motores()) {
+  test(`${motor}: una primera visita descarga como mucho 50 KB, y nada dos veces`, async () => {
+    const desde = servidor.peticiones.length;
+    const v = await abrirPagina(motor);
+    await v.p.goto(servidor.origen + '/');
+    await esperarInicio(v.p);
+    await esperarCopias(v.p);
+    // The page's icon comes last.
+    for (let i = 0; i < 40 && !servidor.peticiones.slice(desde).some((q) => q.ruta === '/principal.ico'); i++) {
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    const visita = servidor.peticiones.slice(desde);
+    const rutas = visita.map((q) => q.ruta);
+    assert.deepEqual(rutas.filter((r, i) => rutas.indexOf(r) !== i), [], 'pedidas dos veces');
+    for (const esencial of ['/', '/motor.wasm', '/motor.js', '/principal.js', '/estilo.css', '/trabajador.js']) {
+      assert.ok(rutas.includes(esencial), esencial);
+    }
+    const total = visita.reduce((s, q) => s + q.bytes, 0);
+    const detalle = visita.map((q) => `${q.ruta} ${q.bytes}`).join(', ');
+    assert.ok(total <= PRESUPUESTO, `${total} bytes: ${detalle}`);
+    await v.cerrar();
+  });
+
+  test(`${motor}: las fuentes de la página tienen cada carácter de un recorrido entero`, async (t) => {
+    if (motor !== 'chromium') return t.skip('solo Chromium dice la fuente de cada texto');
+    const v = await abrirPagina(motor);
+    await v.p.goto(servidor.origen + '/');
+    await esperarInicio(v.p);
+    const cdp = await v.chromium.contexto.newCDPSession(v.chromium.pagina);
+    await cdp.send('DOM.enable');
+    await cdp.send('CSS.enable');
+    const fuentesDe = async (selector) => {
+      const { root } = await cdp.send('DOM.getDocument');
+      const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+      const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
+      return fonts.filter((f) => !f.isCustomFont).map((f) => `${f.familyName}: ${f.glyphCount}`);
+    };
+    const comprobar = async (selectores, cuando) => {
+      for (const selector of selectores) assert.deepEqual(await fuentesDe(selector), [], `${cuando}, ${selector}`);
+    };
+    await comprobar(['#Etiqueta', '#Boton'], 'inicio');
+    const controles = ['#Etiqueta', '#Boton', '#LbPuntuacion', '#Option1 span', '#Option2 span', '#Option3 span'];
+    for (let n = 1; n <= 41; n++) {
+      // Every answer is chosen somewhere along the run.
+      if (n > 1 && n <= 41) await clic(v.p, `#Option${(n % 3) + 1}`);
+      await clic(v.p, '#Boton');
+      await comprobar(n <= 40 ? controles : ['#Etiqueta', '#Boton', '#LbPuntuacion'], `pulsación ${n}`);
+    }
+    await comprobar(['#LbPuntuac', '#OKButton'], 'la valoración');
+    await v.cerrar();
+  });
+}
