@@ -14,16 +14,6 @@ using namespace disenopruebas;
 
 const QColor AzulOscuro = Color(diseno::Principal.fondo);
 
-// The text's own colour is where its strokes are solid: the pixel of greatest contrast.
-double ContrasteDelTexto(const QImage& pantalla, const QRect& zona)
-{
-    double mayor = 1;
-    for (int y = zona.top(); y <= zona.bottom(); ++y)
-        for (int x = zona.left(); x <= zona.right(); ++x)
-            mayor = std::max(mayor, Contraste(pantalla.pixelColor(x, y), AzulOscuro));
-    return mayor;
-}
-
 // The colour that covers most of the zone besides the background.
 QColor Predominante(const QImage& pantalla, const QRect& zona)
 {
@@ -144,7 +134,7 @@ void TestEsquemas::legible()
     QImage pantalla;
     QVERIFY(EscritorioX::Esperar([&] {
         pantalla = m_escritorio.Captura();
-        return ContrasteDelTexto(pantalla, enPantalla("Imagen")) < 1.1; // the picture is gone
+        return ContrasteDelTexto(pantalla, enPantalla("Imagen"), AzulOscuro) < 1.1; // the picture is gone
     }));
     QTest::qWait(300);
     pantalla = m_escritorio.Captura();
@@ -153,20 +143,13 @@ void TestEsquemas::legible()
     const QRect boton = enPantalla("Boton");
     QCOMPARE(Claridad(pantalla, QRect(boton.left() + 3, boton.top() + 4, 5, boton.height() - 8)) < 0.4, botonOscuro);
 
-    // Captions right of the selectors, and the score.
-    constexpr int Selector = 18;
-    for (const char* nombre : {"Option1", "Option2", "Option3", "LbPuntuacion"}) {
-        QRect zona = enPantalla(nombre);
-        if (QByteArray(nombre).startsWith("Option"))
-            zona.setLeft(zona.left() + Selector);
-        const double contraste = ContrasteDelTexto(pantalla, zona);
-        QVERIFY2(contraste >= 4.5, qPrintable(QString("%1: %2:1").arg(nombre).arg(contraste)));
-    }
+    const QString ilegibles = TextosIlegibles(pantalla, enPantalla, AzulOscuro);
+    QVERIFY2(ilegibles.isEmpty(), qPrintable(ilegibles));
 
     // The circles on the dark blue, and the selected one's dot on its circle.
     const auto selector = [&](const char* nombre) {
         const QRect opcion = enPantalla(nombre);
-        return QRect(opcion.left(), opcion.top(), Selector, opcion.height());
+        return QRect(opcion.left(), opcion.top(), AnchoSelector, opcion.height());
     };
     const QColor circulo = Predominante(pantalla, selector("Option2"));
     QCOMPARE(Predominante(pantalla, selector("Option3")), circulo);

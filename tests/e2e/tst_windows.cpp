@@ -26,16 +26,6 @@ const QColor AzulOscuro = Color(diseno::Principal.fondo);
 const QString ResaltadoOscuro = QStringLiteral("43 43 43");
 const QString ResaltadoEstandar = QStringLiteral("255 255 255");
 
-// The text's own colour is where its strokes are solid: the pixel of greatest contrast.
-double ContrasteDelTexto(const QImage& pantalla, const QRect& zona)
-{
-    double mayor = 1;
-    for (int y = zona.top(); y <= zona.bottom(); ++y)
-        for (int x = zona.left(); x <= zona.right(); ++x)
-            mayor = std::max(mayor, Contraste(pantalla.pixelColor(x, y), AzulOscuro));
-    return mayor;
-}
-
 // The client area's top-left corner inside the window that Wine draws whole, frame included: the
 // first dark blue pixel of its rows and columns.
 QPoint OrigenCliente(const QImage& pantalla, const QRect& ventana)
@@ -244,21 +234,14 @@ void TestWindows::legibleConResaltadoOscuro()
     m_escritorio.Clic(enPantalla("Boton").center());
     QVERIFY(EscritorioX::Esperar([&] {
         pantalla = m_escritorio.Captura();
-        return ContrasteDelTexto(pantalla, enPantalla("Imagen")) < 1.1;
+        return ContrasteDelTexto(pantalla, enPantalla("Imagen"), AzulOscuro) < 1.1;
     }));
     QTest::qWait(300);
     pantalla = m_escritorio.Captura();
     Guardar(pantalla.copy(ventanaX), "windows-resaltado-oscuro.png");
 
-    // Captions right of the selectors, and the score.
-    constexpr int Selector = 18;
-    for (const char* nombre : {"Option1", "Option2", "Option3", "LbPuntuacion"}) {
-        QRect zona = enPantalla(nombre);
-        if (QByteArray(nombre).startsWith("Option"))
-            zona.setLeft(zona.left() + Selector);
-        const double contraste = ContrasteDelTexto(pantalla, zona);
-        QVERIFY2(contraste >= 4.5, qPrintable(QString("%1: %2:1").arg(nombre).arg(contraste)));
-    }
+    const QString ilegibles = TextosIlegibles(pantalla, enPantalla, AzulOscuro);
+    QVERIFY2(ilegibles.isEmpty(), qPrintable(ilegibles));
 }
 
 QTEST_GUILESS_MAIN(TestWindows)
