@@ -21,6 +21,14 @@ const char* const AvisoSinPantalla = "could not connect to display";
 const char* const AvisoNoEncontrada = "Could not find the Qt platform plugin";
 const char* const AvisoNoCargada = "Could not load the Qt platform plugin";
 
+// What Qt 6 says, once the windows are up, when the display goes away under them; it then ends
+// the process with status 1 by itself.
+const char* const AvisoWaylandRoto = "The Wayland connection broke";
+const char* const AvisoWaylandFatal = "The Wayland connection experienced a fatal error";
+const char* const AvisoX11Roto = "The X11 connection broke";
+const QString ConsejoPerdida
+    = QStringLiteral("El test no puede seguir; vuelva a ejecutarlo cuando el escritorio esté de nuevo en marcha.");
+
 // Standard error as the program found it: where its own lines go. While the platform opens, a
 // release build points descriptor 2 at /dev/null, since libraries below Qt write there by
 // themselves (libwayland does when XDG_RUNTIME_DIR is missing).
@@ -79,8 +87,25 @@ void AnotarCausa(const char* categoria, const QString& mensaje)
             ConsejoPlataforma);
 }
 
+// The line for a display lost while the program runs, or an empty one for any other message.
+QString PantallaPerdida(const QString& mensaje)
+{
+    if (mensaje.startsWith(QLatin1String(AvisoWaylandRoto)) || mensaje.startsWith(QLatin1String(AvisoWaylandFatal)))
+        return QStringLiteral("ridevavezuruvov: se ha perdido la conexión con el compositor de Wayland. %1")
+            .arg(ConsejoPerdida);
+    if (mensaje.startsWith(QLatin1String(AvisoX11Roto)))
+        return QStringLiteral("ridevavezuruvov: se ha perdido la conexión con la pantalla gráfica (el servidor X). %1")
+            .arg(ConsejoPerdida);
+    return {};
+}
+
 void Diagnostico(QtMsgType tipo, const QMessageLogContext& contexto, const QString& mensaje)
 {
+    if (const QString perdida = g_abriendoPlataforma ? QString() : PantallaPerdida(mensaje); !perdida.isEmpty()) {
+        // Qt would end the process silently; the user is told why, with the same status.
+        Escribir(perdida);
+        std::_Exit(1);
+    }
     if (g_abriendoPlataforma) {
         AnotarCausa(contexto.category, mensaje);
         if (tipo == QtFatalMsg) {
