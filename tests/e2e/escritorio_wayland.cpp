@@ -34,9 +34,14 @@ void Terminar(QProcess& proceso, bool matar)
 void Recorrer(const QJsonObject& nodo, QList<EscritorioWayland::Vista>* vistas)
 {
     if (nodo.value("type").toString().endsWith(QLatin1String("con")) && nodo.contains("app_id")) {
-        const QJsonObject r = nodo.value("rect").toObject();
-        vistas->append({nodo.value("name").toString(),
-            QRect(r.value("x").toInt(), r.value("y").toInt(), r.value("width").toInt(), r.value("height").toInt()),
+        auto rect = [&](const char* nombre) {
+            const QJsonObject r = nodo.value(nombre).toObject();
+            return QRect(
+                r.value("x").toInt(), r.value("y").toInt(), r.value("width").toInt(), r.value("height").toInt());
+        };
+        // window_rect is the surface's place inside the container's rect.
+        const QRect ventana = rect("window_rect");
+        vistas->append({nodo.value("name").toString(), ventana.translated(rect("rect").topLeft()),
             nodo.value("visible").toBool(), nodo.value("focused").toBool()});
     }
     for (const char* hijos : {"nodes", "floating_nodes"})
@@ -225,12 +230,15 @@ void EscritorioWayland::Intro(int veces) const
     Herramienta("wtype", argumentos, 30000);
 }
 
-bool EscritorioWayland::Captura(const QString& archivo) const
+QImage EscritorioWayland::Captura() const
 {
-    // grim writes as the desktop's user: into the runtime folder, then copied out.
-    const QString propia = QDir(m_raiz.path()).filePath("ejecucion/captura.png");
+    // grim writes as the desktop's user: into the runtime folder, read from there.
+    const QString archivo = QDir(m_raiz.path()).filePath("ejecucion/captura.png");
+    QImage imagen;
+    if (!Herramienta("grim", {archivo}).isNull())
+        imagen.load(archivo, "PNG");
     QFile::remove(archivo);
-    return !Herramienta("grim", {propia}).isNull() && QFile::copy(propia, archivo) && QFile::remove(propia);
+    return imagen.convertToFormat(QImage::Format_RGB32);
 }
 
 bool EscritorioWayland::Esperar(const std::function<bool()>& condicion, int milisegundos)

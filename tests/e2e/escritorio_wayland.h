@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QRect>
@@ -20,7 +21,8 @@ public:
     // A window as the compositor's tree has it.
     struct Vista {
         QString titulo;
-        QRect rectangulo;
+        // The window's own surface on the output, inside the frame that sway draws around it.
+        QRect cliente;
         bool visible = false;
         bool enfocada = false;
     };
@@ -50,8 +52,8 @@ public:
 
     // Presses Enter that many times, each press a little after the last, on one virtual keyboard.
     void Intro(int veces = 1) const;
-    // The whole output as a PNG file.
-    bool Captura(const QString& archivo) const;
+    // The whole output, as grim takes it; null on failure.
+    QImage Captura() const;
 
     static bool Esperar(const std::function<bool()>& condicion, int milisegundos = 10000);
 

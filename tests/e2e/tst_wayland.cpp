@@ -1,6 +1,10 @@
 #include "diseno_pruebas.h"
 #include "escritorio_wayland.h"
 #include "escritorio_x.h"
+#include "estilo.h"
+#include "principal.h"
+#include "sesion.h"
+#include "totales_banco.h"
 
 #include <QDir>
 #include <QtTest>
@@ -24,6 +28,16 @@ const QByteArray LineaWayland
 const QByteArray LineaX11
     = "ridevavezuruvov: se ha perdido la conexión con la pantalla gráfica (el servidor X). " + ConsejoPerdida;
 
+// The score as the main window shows it, drawn here by the same window on the offscreen platform.
+QImage PuntuacionDibujada(int puntos)
+{
+    Principal principal;
+    principal.Cargar();
+    principal.FijarVisible(ControlTest::LbPuntuacion, true);
+    principal.FijarTexto(ControlTest::LbPuntuacion, TextoPuntuacion(static_cast<std::int16_t>(puntos)));
+    return principal.findChild<QWidget*>("LbPuntuacion")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // The built program, or another build of it.
 QString Programa()
 {
@@ -36,6 +50,7 @@ class TestWayland : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -53,12 +68,18 @@ private:
     // Whether the program is still running a moment after what the test did.
     bool SigueEnMarcha();
     bool Enfocada(const QString& titulo) const;
-    // Keeps the screen when ZUMBA_CAPTURAS names a folder.
-    void Capturar(const QString& nombre) const;
+    // The screen, kept when ZUMBA_CAPTURAS names a folder.
+    QImage Capturar(const QString& nombre) const;
 
     std::unique_ptr<EscritorioWayland> m_escritorio;
     std::unique_ptr<QProcess> m_programa;
 };
+
+void TestWayland::initTestCase()
+{
+    // Drawn the way the program draws.
+    EstiloZumbalandia::Usar();
+}
 
 void TestWayland::init()
 {
@@ -109,15 +130,17 @@ bool TestWayland::SigueEnMarcha()
     return !m_programa->waitForFinished(500);
 }
 
-void TestWayland::Capturar(const QString& nombre) const
+QImage TestWayland::Capturar(const QString& nombre) const
 {
+    const QImage pantalla = m_escritorio->Captura();
     const QString carpeta = qEnvironmentVariable("ZUMBA_CAPTURAS");
     if (!carpeta.isEmpty() && QDir().mkpath(carpeta))
-        QVERIFY(m_escritorio->Captura(QDir(carpeta).filePath(nombre)));
+        pantalla.save(QDir(carpeta).filePath(nombre));
+    return pantalla;
 }
 
-// A whole test by Enter alone: the rating comes at the 41st press and not before (so every
-// press arrived, each on the first answer), Enter closes it, and Enter on "Salir" ends the program.
+// A whole test by Enter alone: the rating comes at the 41st press and not before, Enter closes it,
+// the score on the screen is the first answers' total (88), and Enter on "Salir" ends the program.
 void TestWayland::testPorTeclado()
 {
     QVERIFY(Arrancar());
@@ -134,7 +157,13 @@ void TestWayland::testPorTeclado()
     QVERIFY(EscritorioWayland::Esperar([&] { return !m_escritorio->HayVista(TituloDialogo); }));
     QVERIFY(SigueEnMarcha());
     QVERIFY(EscritorioWayland::Esperar([&] { return Enfocada(TituloPrincipal); }));
-    Capturar("wayland-final.png");
+    EscritorioWayland::Vista principal;
+    QVERIFY(m_escritorio->EsperarVista(TituloPrincipal, &principal));
+    QCOMPARE(principal.cliente.size(), Rect(diseno::Principal.cliente).size());
+    const QImage esperada = PuntuacionDibujada(totales::SiempreLaRespuesta(1));
+    const QRect puntuacion = EnVentana(diseno::Principal, "LbPuntuacion").translated(principal.cliente.topLeft());
+    QVERIFY(
+        EscritorioWayland::Esperar([&] { return Capturar("wayland-final.png").copy(puntuacion) == esperada; }, 3000));
     m_escritorio->Intro();
     EsperarFin(0);
 }
@@ -207,5 +236,5 @@ void TestWayland::servidorXDetenido()
     QCOMPARE(programa->exitCode(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestWayland)
+QTEST_MAIN(TestWayland)
 #include "tst_wayland.moc"
