@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 
 namespace {
@@ -102,7 +103,13 @@ QString PantallaPerdida(const QString& mensaje)
 void Diagnostico(QtMsgType tipo, const QMessageLogContext& contexto, const QString& mensaje)
 {
     if (const QString perdida = g_abriendoPlataforma ? QString() : PantallaPerdida(mensaje); !perdida.isEmpty()) {
-        // Qt would end the process silently; the user is told why, with the same status.
+        // Qt would end the process silently; the user is told why, with the same status. Qt's
+        // threads may find the connection broken at the same moment: the first one says it.
+        static std::atomic_flag dicha;
+        if (dicha.test_and_set()) {
+            for (;;)
+                ::pause();
+        }
         Escribir(perdida);
         std::_Exit(1);
     }
