@@ -118,7 +118,13 @@ bool TestWayland::Enfocada(const QString& titulo) const
 void TestWayland::EsperarFin(int estado, const QByteArray& error)
 {
     QVERIFY(m_programa);
-    QVERIFY2(m_programa->waitForFinished(10000), "el programa no terminó");
+    if (!m_programa->waitForFinished(10000)) {
+        // What the compositor still shows tells a lost key from a program that hangs.
+        QStringList ventanas;
+        for (const auto& vista : m_escritorio->Vistas())
+            ventanas << vista.titulo + (vista.enfocada ? " (con el teclado)" : "");
+        QFAIL(qPrintable("el programa no terminó; ventanas: " + ventanas.join(", ")));
+    }
     QCOMPARE(m_programa->readAllStandardError(), error);
     QCOMPARE(m_programa->readAllStandardOutput(), QByteArray());
     QCOMPARE(m_programa->exitStatus(), QProcess::NormalExit);
