@@ -3,8 +3,10 @@
 #include "apariencia_plataforma.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QShortcutEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace apariencia {
 
@@ -66,6 +68,15 @@ private:
 void QuitarDeLaBarraDeTareas(QWidget* ventana)
 {
     ventana->installEventFilter(new AlMostrar(ventana, plataforma::MarcarSinBarraDeTareas));
+}
+
+void PonerEncimaDe(QWidget* dialogo, QWidget* ventana)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    dialogo->winId();
+    ventana->winId();
+    dialogo->windowHandle()->setTransientParent(ventana->windowHandle());
 }
 
 void FijarTamano(QWidget* ventana, QSize tamano)

@@ -19,6 +19,11 @@ void PulsarAlInstante(QAbstractButton* boton);
 // told through _NET_WM_STATE_SKIP_TASKBAR, set on the window just before it is mapped.
 void QuitarDeLaBarraDeTareas(QWidget* ventana);
 
+// On Wayland the dialog is kept above the window and placed over it by the compositor, which
+// only a transient parent tells it (xdg_toplevel.set_parent). Elsewhere the dialog keeps no
+// owner: on X11 an owner would change how the window manager treats it.
+void PonerEncimaDe(QWidget* dialogo, QWidget* ventana);
+
 // A window of one size, which the window manager is told it cannot resize.
 void FijarTamano(QWidget* ventana, QSize tamano);
 

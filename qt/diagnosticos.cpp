@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 
 namespace {
@@ -20,6 +21,14 @@ const QString ConsejoPlataforma = QStringLiteral(
 const char* const AvisoSinPantalla = "could not connect to display";
 const char* const AvisoNoEncontrada = "Could not find the Qt platform plugin";
 const char* const AvisoNoCargada = "Could not load the Qt platform plugin";
+
+// What Qt 6 says, once the windows are up, when the display goes away under them; it then ends
+// the process with status 1 by itself.
+const char* const AvisoWaylandRoto = "The Wayland connection broke";
+const char* const AvisoWaylandFatal = "The Wayland connection experienced a fatal error";
+const char* const AvisoX11Roto = "The X11 connection broke";
+const QString ConsejoPerdida
+    = QStringLiteral("El test no puede seguir; vuelva a ejecutarlo cuando el escritorio esté de nuevo en marcha.");
 
 // Standard error as the program found it: where its own lines go. While the platform opens, a
 // release build points descriptor 2 at /dev/null, since libraries below Qt write there by
@@ -79,8 +88,31 @@ void AnotarCausa(const char* categoria, const QString& mensaje)
             ConsejoPlataforma);
 }
 
+// The line for a display lost while the program runs, or an empty one for any other message.
+QString PantallaPerdida(const QString& mensaje)
+{
+    if (mensaje.startsWith(QLatin1String(AvisoWaylandRoto)) || mensaje.startsWith(QLatin1String(AvisoWaylandFatal)))
+        return QStringLiteral("ridevavezuruvov: se ha perdido la conexión con el compositor de Wayland. %1")
+            .arg(ConsejoPerdida);
+    if (mensaje.startsWith(QLatin1String(AvisoX11Roto)))
+        return QStringLiteral("ridevavezuruvov: se ha perdido la conexión con la pantalla gráfica (el servidor X). %1")
+            .arg(ConsejoPerdida);
+    return {};
+}
+
 void Diagnostico(QtMsgType tipo, const QMessageLogContext& contexto, const QString& mensaje)
 {
+    if (const QString perdida = g_abriendoPlataforma ? QString() : PantallaPerdida(mensaje); !perdida.isEmpty()) {
+        // Qt would end the process silently; the user is told why, with the same status. Qt's
+        // threads may find the connection broken at the same moment: the first one says it.
+        static std::atomic_flag dicha;
+        if (dicha.test_and_set()) {
+            for (;;)
+                ::pause();
+        }
+        Escribir(perdida);
+        std::_Exit(1);
+    }
     if (g_abriendoPlataforma) {
         AnotarCausa(contexto.category, mensaje);
         if (tipo == QtFatalMsg) {

@@ -9,6 +9,7 @@
 #include "msgpuntuacion.h"
 #include "ui_principal.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -51,6 +52,18 @@ void Principal::setVisible(bool visible)
     if (visible)
         Cargar();
     QWidget::setVisible(visible);
+}
+
+void Principal::closeEvent(QCloseEvent* evento)
+{
+    // While the rating dialog is up the window takes no input, so it cannot be closed either.
+    // X11 holds such a request back by itself; a Wayland compositor's close request, the
+    // title bar that Qt draws there, or any other close reaches the window all the same.
+    if (m_msgPuntuacion && m_msgPuntuacion->isVisible()) {
+        evento->ignore();
+        return;
+    }
+    QWidget::closeEvent(evento);
 }
 
 void Principal::Form_Load()
@@ -137,6 +150,7 @@ void Principal::MostrarResultado(std::string_view texto)
     m_msgPuntuacion->FijarTextoResultado(QString::fromUtf8(texto));
     // The closing text first, then the dialog.
     m_narrador->Decir();
+    apariencia::PonerEncimaDe(m_msgPuntuacion, this);
     // Modal for the whole program, with no owner; returns once the dialog has unloaded itself.
     m_msgPuntuacion->exec();
     // Back to the main window, so that the keyboard reaches "Salir" again.

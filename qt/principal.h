@@ -47,6 +47,9 @@ public:
 
     void setVisible(bool visible) override;
 
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
     void Form_Load();
     void Boton_Click();

@@ -142,6 +142,14 @@ bool EscritorioX::Iniciar(QString* error)
     return listo;
 }
 
+void EscritorioX::MatarServidor()
+{
+    if (m_servidor && m_servidor->state() != QProcess::NotRunning) {
+        m_servidor->kill();
+        m_servidor->waitForFinished(3000);
+    }
+}
+
 bool EscritorioX::IniciarBus(QString* error)
 {
     // The session's own bus, as a desktop session starts one for its programs.

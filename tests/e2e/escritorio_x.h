@@ -35,6 +35,8 @@ public:
 
     // Starts the server and the window manager; on failure says why.
     bool Iniciar(QString* error);
+    // Kills the X server, as a crash would, with its clients still connected.
+    void MatarServidor();
 
     // The environment for programs shown on this server.
     QProcessEnvironment Entorno() const;
