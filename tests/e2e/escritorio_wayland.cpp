@@ -1,5 +1,7 @@
 #include "escritorio_wayland.h"
 
+#include "herramientas.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -162,19 +164,7 @@ std::unique_ptr<QProcess> EscritorioWayland::Lanzar(const QString& programa, con
 QByteArray EscritorioWayland::Herramienta(
     const QString& programa, const QStringList& argumentos, int milisegundos) const
 {
-    QProcess proceso;
-    proceso.setProcessEnvironment(Entorno());
-    const QStringList orden = ComoUsuario(programa, argumentos);
-    proceso.start(orden.first(), orden.mid(1));
-    if (!proceso.waitForFinished(milisegundos)) {
-        proceso.kill();
-        proceso.waitForFinished(1000);
-        return {};
-    }
-    if (proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0)
-        return {};
-    QByteArray salida = proceso.readAllStandardOutput();
-    return salida.isNull() ? QByteArray("") : salida;
+    return herramientas::Ejecutar(Entorno(), ComoUsuario(programa, argumentos), milisegundos);
 }
 
 QList<EscritorioWayland::Vista> EscritorioWayland::Vistas() const
@@ -243,11 +233,5 @@ QImage EscritorioWayland::Captura() const
 
 bool EscritorioWayland::Esperar(const std::function<bool()>& condicion, int milisegundos)
 {
-    QDeadlineTimer limite(milisegundos);
-    while (!condicion()) {
-        if (limite.hasExpired())
-            return false;
-        QThread::msleep(25);
-    }
-    return true;
+    return herramientas::Esperar(condicion, milisegundos);
 }

@@ -1,5 +1,7 @@
 #include "escritorio_x.h"
 
+#include "herramientas.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -222,20 +224,7 @@ QProcess* EscritorioX::Lanzar(const QString& programa, const QStringList& argume
 
 QByteArray EscritorioX::Herramienta(const QString& programa, const QStringList& argumentos, int milisegundos) const
 {
-    QProcess proceso;
-    proceso.setProcessEnvironment(Entorno());
-    proceso.start(programa, argumentos);
-    if (!proceso.waitForFinished(milisegundos)) {
-        proceso.kill();
-        proceso.waitForFinished(1000);
-        return {};
-    }
-    if (proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0)
-        return {};
-    QByteArray salida = proceso.readAllStandardOutput();
-    if (salida.isNull())
-        salida = QByteArray("");
-    return salida;
+    return herramientas::Ejecutar(Entorno(), QStringList{programa} + argumentos, milisegundos);
 }
 
 QString EscritorioX::EsperarVentana(const QString& titulo, int milisegundos) const
@@ -309,11 +298,5 @@ void EscritorioX::Clic(QPoint punto) const
 
 bool EscritorioX::Esperar(const std::function<bool()>& condicion, int milisegundos)
 {
-    QDeadlineTimer limite(milisegundos);
-    while (!condicion()) {
-        if (limite.hasExpired())
-            return false;
-        QThread::msleep(25);
-    }
-    return true;
+    return herramientas::Esperar(condicion, milisegundos);
 }
