@@ -21,8 +21,9 @@ const capturas = process.env.ZUMBA_CAPTURAS || null;
 
 test.after(cerrarTodo);
 
-// What the browser itself says of a failed request, which is not the page's line.
-const DEL_NAVEGADOR = /^Failed to load resource/;
+// What the browser itself says of a failed request (Chromium, Firefox), which is not the page's
+// line.
+const DEL_NAVEGADOR = /^Failed to load resource|downloadable font: download failed/;
 
 const HOSTS = [
   ['sin motor.wasm', { faltan: ['/motor.wasm'] }],
@@ -86,8 +87,11 @@ for (const motor of motores()) {
       const pregunta = await estado(v.p);
       assert.notEqual(pregunta.etiqueta, inicio.etiqueta);
       assert.equal(pregunta.mensaje, false);
+      // Every face named failed: WebKitGTK alone may find one by its local name, since fontconfig
+      // answers "Arial Bold" with its look-alike; none is still loading.
       const fuentes = await v.p.evaluate(() => Array.from(document.fonts, (c) => c.status));
-      assert.ok(fuentes.length > 0 && fuentes.every((s) => s === 'error'), JSON.stringify(fuentes));
+      const hallada = (s) => s === 'error' || (motor === 'webkit' && s === 'loaded');
+      assert.ok(fuentes.length > 0 && fuentes.every(hallada) && fuentes.includes('error'), JSON.stringify(fuentes));
       if (v.consola) assert.deepEqual(v.consola.filter((l) => !DEL_NAVEGADOR.test(l)), []);
     } finally {
       await v.cerrar();

@@ -52,7 +52,6 @@ async function arrancarMundo() {
     NO_AT_BRIDGE: '1',
     // Software drawing, the same on every machine.
     LIBGL_ALWAYS_SOFTWARE: '1',
-    WEBKIT_DISABLE_COMPOSITING_MODE: '1',
   };
   const driver = spawn('WebKitWebDriver', [`--port=${puerto}`], { env: entorno, stdio: 'ignore' });
   // Ready once it takes connections.
@@ -85,13 +84,14 @@ const TECLAS = {
 };
 
 // The page's function, run in the page with its argument; its promise, if it gives one, awaited.
-const ENVOLTURA = `const [fuente, arg, hecho] = arguments;
-Promise.resolve().then(() => (0, eval)('(' + fuente + ')')(arg))
-  .then((v) => hecho({ v: v === undefined ? null : v }), (e) => hecho({ e: String(e && e.stack || e) }));`;
+// Its source is part of the script that the driver runs: the page's policy allows no eval.
+const envoltura = (fuente) => `const [arg, hecho] = arguments;
+Promise.resolve().then(() => (${fuente})(arg))
+  .then((v) => hecho({ v: v === undefined ? null : v }), (e) => hecho({ e: String((e && e.stack) || e) }));`;
 
 function pagina(d) {
   const evaluate = async (funcion, arg) => {
-    const r = await d.executeAsyncScript(ENVOLTURA, funcion.toString(), arg === undefined ? null : arg);
+    const r = await d.executeAsyncScript(envoltura(funcion), arg === undefined ? null : arg);
     if (r.e) throw new Error(`en la página: ${r.e}`);
     return r.v;
   };
@@ -107,7 +107,11 @@ function pagina(d) {
         await new Promise((r) => setTimeout(r, 50));
       }
     },
-    screenshot: async () => Buffer.from(await d.takeScreenshot(), 'base64'),
+    // The driver takes what was last drawn: the page's latest changes drawn first.
+    async screenshot() {
+      await evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      return Buffer.from(await d.takeScreenshot(), 'base64');
+    },
     // The window's size less what the browser draws round the page.
     async setViewportSize({ width, height }) {
       for (let i = 0; i < 3; i++) {
@@ -141,7 +145,10 @@ async function abrir(opciones = {}) {
   const { url } = await mundo;
   const d = await new Builder()
     .usingServer(url)
-    .withCapabilities({ 'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] } })
+    .withCapabilities({
+      browserName: 'MiniBrowser',
+      'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
+    })
     .build();
   const p = pagina(d);
   await d.get('about:blank');
