@@ -32,9 +32,6 @@ function preferenciasDe(opciones) {
       'ui.systemUsesDarkTheme': oscuro ? 1 : 0,
     });
   }
-  // A phone's screen: the page's viewport width honoured, scaled to the screen (desktop Firefox
-  // hit-tests synthesised clicks wrongly then, so only for the phone's pages).
-  if (opciones.telefono) extra['dom.meta-viewport.enabled'] = true;
   if (opciones.textoResaltado) extra['ui.highlighttext'] = opciones.textoResaltado;
   if (opciones.serviceWorkers === 'block') extra['dom.serviceWorkers.enabled'] = false;
   return extra;
@@ -93,9 +90,7 @@ async function abrir(opciones = {}) {
   const p = await contexto.newPage();
   await p.bringToFront();
   const tamano = opciones.viewport || { width: 1024, height: 700 };
-  await p.setViewport(
-    opciones.telefono ? { ...tamano, deviceScaleFactor: 2, isMobile: true, hasTouch: true } : tamano
-  );
+  await p.setViewport(tamano);
   const consola = [];
   p.on('console', (m) => {
     if (m.type() === 'error') consola.push(m.text());

@@ -52,6 +52,13 @@ async function abrirEnChromium(opciones) {
   };
 }
 
+function abrirEnFirefox(opciones) {
+  // With the page's viewport honoured (dom.meta-viewport.enabled) its clicks land off their mark,
+  // and headless it never answers a resize to a phone's width.
+  if (opciones.telefono) throw new NoDisponible('Firefox ESR sin pantalla no hace de teléfono');
+  return firefox.abrir(opciones);
+}
+
 function abrirEnWebkit(opciones) {
   if (opciones.telefono) throw new NoDisponible('WebKitGTK de escritorio no hace de teléfono');
   if (opciones.coloresForzados) throw new NoDisponible('WebKitGTK no emula los colores forzados');
@@ -67,7 +74,7 @@ function abrirEnWebkit(opciones) {
 // { motor, p, consola, cerrar, ... }: consola collects the page's console errors as lines, where
 // the engine gives them (null where not). Throws NoDisponible for what the engine cannot do.
 async function abrirPagina(motor, opciones = {}) {
-  const abrir = { chromium: abrirEnChromium, firefox: firefox.abrir, webkit: abrirEnWebkit }[motor];
+  const abrir = { chromium: abrirEnChromium, firefox: abrirEnFirefox, webkit: abrirEnWebkit }[motor];
   if (!abrir) throw new Error(`motor desconocido: ${motor}`);
   return { motor, ...(await abrir(opciones)) };
 }

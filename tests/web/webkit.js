@@ -139,10 +139,14 @@ function pagina(d) {
   };
 }
 
+// The driver runs one session at a time: the page that a failed row left open goes first.
+let abierta = null;
+
 // A page in a browser of its own. Returns what motores.js returns: { p, consola (none), cerrar }.
 async function abrir(opciones = {}) {
   if (!mundo) mundo = arrancarMundo();
   const { url } = await mundo;
+  if (abierta) await abierta();
   const d = await new Builder()
     .usingServer(url)
     .withCapabilities({
@@ -153,11 +157,18 @@ async function abrir(opciones = {}) {
   const p = pagina(d);
   await d.get('about:blank');
   await p.setViewportSize(opciones.viewport || { width: 1024, height: 700 });
-  return { p, consola: null, cerrar: () => d.quit() };
+  const cerrar = async () => {
+    if (abierta !== cerrar) return;
+    abierta = null;
+    await d.quit();
+  };
+  abierta = cerrar;
+  return { p, consola: null, cerrar };
 }
 
 async function cerrar() {
   if (!mundo) return;
+  if (abierta) await abierta();
   const { xvfb, driver, casa } = await mundo;
   mundo = null;
   driver.kill();
