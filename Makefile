@@ -40,6 +40,9 @@ TEST_PACKAGES += g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mi
 # and fonttools with brotli for the fonts; Node.js and Chromium for its tests, with playwright-core
 # from npm (package-lock.json).
 TEST_PACKAGES += $(WEB_PACKAGES) nodejs chromium
+# The web edition's rows in two more engines: Firefox ESR (driven by puppeteer-core) and WebKitGTK's
+# MiniBrowser through its WebDriver (selenium-webdriver), on Xvfb (above).
+TEST_PACKAGES += firefox-esr webkit2gtk-driver
 # What `make windows` needs: CMake and Python for the build, the cross compilers for both
 # releases, zip.
 WINDOWS_PACKAGES := cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 zip

@@ -15,14 +15,16 @@ const path = require('node:path');
 const { servir } = require('./servidor');
 const { motores, abrirPagina, cerrarTodo } = require('./motores');
 const { esperarInicio, foco, estado } = require('./jugador');
+const { copiaVigilada, vigilar } = require('./consola');
 
 const [sitio] = process.argv.slice(2);
 const capturas = process.env.ZUMBA_CAPTURAS || null;
 
 test.after(cerrarTodo);
 
-// What the browser itself says of a failed request, which is not the page's line.
-const DEL_NAVEGADOR = /^Failed to load resource/;
+// What the browser itself says of a failed request (Chromium, Firefox), which is not the page's
+// line.
+const DEL_NAVEGADOR = /^Failed to load resource|downloadable font: download failed/;
 
 const HOSTS = [
   ['sin motor.wasm', { faltan: ['/motor.wasm'] }],
@@ -33,10 +35,11 @@ const HOSTS = [
 for (const motor of motores()) {
   for (const [caso, host] of HOSTS) {
     test(`${motor}: ${caso}: un mensaje que dice qué hacer, y una línea en la consola`, async () => {
-      const servidor = await servir(sitio, {}, host);
+      const servidor = await servir(sitio, copiaVigilada(sitio), host);
       const v = await abrirPagina(motor);
+      const consola = vigilar(v, servidor.origen);
       try {
-        await v.p.goto(servidor.origen + '/');
+        await v.p.goto(consola.url);
         await v.p.waitForFunction(() => document.getElementById('MensajeError').open, undefined, { timeout: 15000 });
         const visto = await v.p.evaluate(() => {
           const mensaje = document.getElementById('MensajeError');
@@ -61,11 +64,9 @@ for (const motor of motores()) {
         assert.equal(visto.principal, true, 'la ventana principal no se muestra a medias');
         assert.equal(await foco(v.p), 'MensajeError-aceptar');
         if (capturas) fs.writeFileSync(path.join(capturas, `${motor}-${caso.replace(/\W+/g, '-')}.png`), await v.p.screenshot());
-        if (v.consola) {
-          const propias = v.consola.filter((l) => !DEL_NAVEGADOR.test(l));
-          assert.equal(propias.length, 1, propias.join('\n'));
-          assert.match(propias[0], /^No se ha podido cargar el motor del test/);
-        }
+        const propias = (await consola.lineas()).filter((l) => !DEL_NAVEGADOR.test(l));
+        assert.equal(propias.length, 1, propias.join('\n'));
+        assert.match(propias[0], /^No se ha podido cargar el motor del test/);
         await v.p.keyboard.press('Enter');
         assert.equal((await estado(v.p)).mensaje, false, 'Aceptar cierra el mensaje');
       } finally {
@@ -76,19 +77,23 @@ for (const motor of motores()) {
   }
 
   test(`${motor}: sin las fuentes ni la imagen, el test se juega con las fuentes de repuesto`, async () => {
-    const servidor = await servir(sitio, {}, { faltan: ['/fuentes/', '/imagen.gif'] });
+    const servidor = await servir(sitio, copiaVigilada(sitio), { faltan: ['/fuentes/', '/imagen.gif'] });
     const v = await abrirPagina(motor);
+    const consola = vigilar(v, servidor.origen);
     try {
-      await v.p.goto(servidor.origen + '/');
+      await v.p.goto(consola.url);
       await esperarInicio(v.p);
       const inicio = await estado(v.p);
       await v.p.keyboard.press('Enter');
       const pregunta = await estado(v.p);
       assert.notEqual(pregunta.etiqueta, inicio.etiqueta);
       assert.equal(pregunta.mensaje, false);
+      // Every face named failed: WebKitGTK alone may find one by its local name, since fontconfig
+      // answers "Arial Bold" with its look-alike; none is still loading.
       const fuentes = await v.p.evaluate(() => Array.from(document.fonts, (c) => c.status));
-      assert.ok(fuentes.length > 0 && fuentes.every((s) => s === 'error'), JSON.stringify(fuentes));
-      if (v.consola) assert.deepEqual(v.consola.filter((l) => !DEL_NAVEGADOR.test(l)), []);
+      const hallada = (s) => s === 'error' || (motor === 'webkit' && s === 'loaded');
+      assert.ok(fuentes.length > 0 && fuentes.every(hallada) && fuentes.includes('error'), JSON.stringify(fuentes));
+      assert.deepEqual((await consola.lineas()).filter((l) => !DEL_NAVEGADOR.test(l)), []);
     } finally {
       await v.cerrar();
       await servidor.cerrar();

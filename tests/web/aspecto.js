@@ -39,9 +39,18 @@ function caja(p, selector) {
   }, selector);
 }
 
+// Each engine smooths the edges of a circle over its own width: a pixel next to one may carry a
+// trace of it (Firefox: 3 levels of 255), far less than any wrong colour would.
+const TRAZA = 4;
+
 async function muestras(p, puntos) {
   const imagen = leerPng(await p.screenshot());
-  for (const [que, x, y, color] of puntos) assert.deepEqual(imagen.pixel(x, y), color, `${que} en ${x},${y}`);
+  const fallos = [];
+  for (const [que, x, y, color] of puntos) {
+    const visto = imagen.pixel(x, y);
+    if (visto.some((v, i) => Math.abs(v - color[i]) > TRAZA)) fallos.push(`${que} en ${x},${y}: ${visto} y no ${color}`);
+  }
+  assert.deepEqual(fallos, []);
 }
 
 for (const motor of motores()) {

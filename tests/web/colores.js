@@ -130,7 +130,11 @@ for (const motor of motores()) {
     for (const caja of cajas) {
       const { fondo, texto } = colores(imagen, caja);
       assert.deepEqual(fondo, [0x00, 0x33, 0x66], caja.que);
-      assert.deepEqual(texto, [0xff, 0xff, 0xff], caja.que);
+      // White, or (where an engine's strokes never cover a whole pixel) white blended into the
+      // background, most of the way and in every channel alike.
+      const partes = texto.map((v, i) => (v - fondo[i]) / (0xff - fondo[i]));
+      const blanco = partes.every((t) => t >= 0.85 && Math.abs(t - partes[0]) < 0.05);
+      assert.ok(blanco, `${caja.que}: ${texto}`);
     }
     await v.cerrar();
   });

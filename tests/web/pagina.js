@@ -23,7 +23,8 @@ function estado(p) {
     resultado.visibles = {};
     for (const nombre of controles) {
       const control = $(nombre);
-      if (nombre !== 'Imagen') resultado.textos[nombre] = control.innerText;
+      // WebKit sets an option's caption, a flex item, between line breaks of its own.
+      if (nombre !== 'Imagen') resultado.textos[nombre] = control.innerText.replace(/^\n+|\n+$/g, '');
       resultado.visibles[nombre] = control.checkVisibility();
     }
     const marcada = ['Option1', 'Option2', 'Option3'].findIndex((o) => $(o).querySelector('input').checked);

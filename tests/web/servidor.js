@@ -24,10 +24,12 @@ const TIPOS = {
 // Already compressed in their own format.
 const SIN_COMPRIMIR = new Set(['.woff2', '.gif', '.png']);
 
-// Starts serving `carpeta` (and `extras`: path -> HTML text) on 127.0.0.1, on a free port. A host
-// that serves the site wrongly, for the tests: `faltan`, paths it answers 404 for (a path ending
-// in "/" stands for a whole folder); `tipos`, path -> the type it gives that file instead.
-function servir(carpeta, extras = {}, { faltan = [], tipos = {} } = {}) {
+// Starts serving `carpeta` (and `extras`: path -> text, HTML unless the path's extension says
+// otherwise) on 127.0.0.1, on a free port. A host that serves the site wrongly or slowly, for the
+// tests: `faltan`, paths it answers 404 for (a path ending in "/" stands for a whole folder);
+// `tipos`, path -> the type it gives that file instead; `lentas`, paths (or folders) it answers
+// only after `retraso` milliseconds.
+function servir(carpeta, extras = {}, { faltan = [], tipos = {}, lentas = [], retraso = 0 } = {}) {
   const raiz = path.resolve(carpeta);
   const peticiones = [];
   // Each file compressed once, as a host keeps it: the server's own work stays off the timings. A
@@ -46,7 +48,7 @@ function servir(carpeta, extras = {}, { faltan = [], tipos = {} } = {}) {
     let extension;
     if (ruta in extras) {
       cuerpo = Buffer.from(extras[ruta]);
-      extension = '.html';
+      extension = path.extname(ruta) in TIPOS ? path.extname(ruta) : '.html';
     } else {
       const archivo = path.join(raiz, ruta === '/' ? 'index.html' : ruta);
       extension = path.extname(archivo);
@@ -63,7 +65,8 @@ function servir(carpeta, extras = {}, { faltan = [], tipos = {} } = {}) {
       cabeceras['Content-Encoding'] = 'gzip';
     }
     peticion.bytes = cuerpo.length;
-    respuesta.writeHead(200, cabeceras).end(cuerpo);
+    const lenta = lentas.some((f) => (f.endsWith('/') ? ruta.startsWith(f) : ruta === f));
+    setTimeout(() => respuesta.writeHead(200, cabeceras).end(cuerpo), lenta ? retraso : 0);
   });
   return new Promise((resolver) => {
     servidor.listen(0, '127.0.0.1', () => {

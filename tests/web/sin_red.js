@@ -14,7 +14,7 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 
 const { servir } = require('./servidor');
-const { motores, abrirPagina, cerrarTodo } = require('./motores');
+const { motores, abrirPagina, cerrarTodo, NoDisponible } = require('./motores');
 const { esperarInicio, esperar, hastaElDialogo, estado } = require('./jugador');
 
 const [sitio] = process.argv.slice(2);
@@ -153,9 +153,15 @@ for (const motor of motores()) {
     }
   });
 
-  test(`${motor}: donde no se permiten service workers, el test se juega igual`, async () => {
+  test(`${motor}: donde no se permiten service workers, el test se juega igual`, async (t) => {
+    let v;
+    try {
+      v = await abrirPagina(motor, { serviceWorkers: 'block' });
+    } catch (e) {
+      if (e instanceof NoDisponible) return t.skip(e.message);
+      throw e;
+    }
     const servidor = await servir(sitio);
-    const v = await abrirPagina(motor, { serviceWorkers: 'block' });
     try {
       await v.p.goto(servidor.origen + '/');
       await esperarInicio(v.p);
