@@ -13,7 +13,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 
 const { servir } = require('./servidor');
-const { motores, abrirPagina, cerrarTodo } = require('./motores');
+const { motores, abrirPagina, cerrarTodo, PLAZO_FILA } = require('./motores');
 const { esperarInicio, foco, estado } = require('./jugador');
 const { copiaVigilada, vigilar } = require('./consola');
 
@@ -34,7 +34,7 @@ const HOSTS = [
 
 for (const motor of motores()) {
   for (const [caso, host] of HOSTS) {
-    test(`${motor}: ${caso}: un mensaje que dice qué hacer, y una línea en la consola`, async () => {
+    test(`${motor}: ${caso}: un mensaje que dice qué hacer, y una línea en la consola`, { timeout: PLAZO_FILA }, async () => {
       const servidor = await servir(sitio, copiaVigilada(sitio), host);
       const v = await abrirPagina(motor);
       const consola = vigilar(v, servidor.origen);
@@ -76,7 +76,7 @@ for (const motor of motores()) {
     });
   }
 
-  test(`${motor}: sin las fuentes ni la imagen, el test se juega con las fuentes de repuesto`, async () => {
+  test(`${motor}: sin las fuentes ni la imagen, el test se juega con las fuentes de repuesto`, { timeout: PLAZO_FILA }, async () => {
     const servidor = await servir(sitio, copiaVigilada(sitio), { faltan: ['/fuentes/', '/imagen.gif'] });
     const v = await abrirPagina(motor);
     const consola = vigilar(v, servidor.origen);

@@ -8,21 +8,12 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 
-const { servir } = require('./servidor');
-const { motores, abrirPagina, cerrarTodo } = require('./motores');
+const { motores, abrirPagina, PLAZO_FILA, servirParaLasFilas } = require('./motores');
 const { esperarInicio, clic } = require('./jugador');
 const { leerPng } = require('./png');
 
 const [sitio] = process.argv.slice(2);
-let servidor;
-
-test.before(async () => {
-  servidor = await servir(sitio);
-});
-test.after(async () => {
-  await cerrarTodo();
-  await servidor.cerrar();
-});
+const filas = servirParaLasFilas(sitio);
 
 const CARA = [0xef, 0xef, 0xef];
 const BORDE = [0x76, 0x76, 0x76];
@@ -54,9 +45,9 @@ async function muestras(p, puntos) {
 }
 
 for (const motor of motores()) {
-  test(`${motor}: el botón y las opciones se ven como en Chromium`, async () => {
+  test(`${motor}: el botón y las opciones se ven como en Chromium`, { timeout: PLAZO_FILA }, async () => {
     const v = await abrirPagina(motor, { viewport: { width: 800, height: 500 } });
-    await v.p.goto(servidor.origen + '/');
+    await v.p.goto(filas.servidor.origen + '/');
     await esperarInicio(v.p);
     // The button with the focus, as the window opens.
     let b = await caja(v.p, '#Boton');

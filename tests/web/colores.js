@@ -12,22 +12,13 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 
-const { servir } = require('./servidor');
-const { motores, abrirPagina, cerrarTodo, NoDisponible } = require('./motores');
+const { motores, abrirPagina, NoDisponible, PLAZO_FILA, servirParaLasFilas } = require('./motores');
 const { esperarInicio, hastaElDialogo } = require('./jugador');
 const { leerPng } = require('./png');
 
 const [sitio] = process.argv.slice(2);
 const capturas = process.env.ZUMBA_CAPTURAS || null;
-let servidor;
-
-test.before(async () => {
-  servidor = await servir(sitio);
-});
-test.after(async () => {
-  await cerrarTodo();
-  await servidor.cerrar();
-});
+const filas = servirParaLasFilas(sitio);
 
 function luminancia([r, g, b]) {
   const canal = (v) => (v / 255 <= 0.03928 ? v / 255 / 12.92 : ((v / 255 + 0.055) / 1.055) ** 2.4);
@@ -92,7 +83,7 @@ async function comprobarTextos(p, nombre) {
 for (const motor of motores()) {
   for (const oscuro of [false, true]) {
     const esquema = oscuro ? 'oscuro' : 'claro';
-    test(`${motor}: colores forzados, tema ${esquema}: todo texto a 4.5:1 de su fondo`, async (t) => {
+    test(`${motor}: colores forzados, tema ${esquema}: todo texto a 4.5:1 de su fondo`, { timeout: PLAZO_FILA }, async (t) => {
       let v;
       try {
         v = await abrirPagina(motor, { coloresForzados: esquema });
@@ -100,7 +91,7 @@ for (const motor of motores()) {
         if (e instanceof NoDisponible) return t.skip(e.message);
         throw e;
       }
-      await v.p.goto(servidor.origen + '/');
+      await v.p.goto(filas.servidor.origen + '/');
       await esperarInicio(v.p);
       await comprobarTextos(v.p, `${motor}-forzados-${esquema}-inicio`);
       await v.p.keyboard.press('Enter');
@@ -111,7 +102,7 @@ for (const motor of motores()) {
     });
   }
 
-  test(`${motor}: el color del texto resaltado, oscuro: respuestas y puntuación en blanco`, async (t) => {
+  test(`${motor}: el color del texto resaltado, oscuro: respuestas y puntuación en blanco`, { timeout: PLAZO_FILA }, async (t) => {
     let v;
     try {
       v = await abrirPagina(motor, { textoResaltado: '#1a1a40' });
@@ -119,7 +110,7 @@ for (const motor of motores()) {
       if (e instanceof NoDisponible) return t.skip(e.message);
       throw e;
     }
-    await v.p.goto(servidor.origen + '/');
+    await v.p.goto(filas.servidor.origen + '/');
     await esperarInicio(v.p);
     await v.p.keyboard.press('Enter');
     const png = await v.p.screenshot();

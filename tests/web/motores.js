@@ -6,7 +6,10 @@
 // ZUMBA_MOTORES names the engines to run in ("chromium firefox webkit"); Chromium by default.
 'use strict';
 
+const test = require('node:test');
+
 const { lanzar } = require('./chromium');
+const { servir } = require('./servidor');
 const firefox = require('./firefox');
 const webkit = require('./webkit');
 
@@ -86,4 +89,22 @@ async function cerrarTodo() {
   await webkit.cerrar();
 }
 
-module.exports = { motores, abrirPagina, cerrarTodo, NoDisponible };
+// How long one row may take in any engine: a driver that stops answering fails the row, by name,
+// instead of holding the whole test until CTest's limit.
+const PLAZO_FILA = 120000;
+
+// The site named on the command line, served for all of a file's rows, and every browser closed
+// after them. Called at the top of a test file; `servidor` is there once the rows run.
+function servirParaLasFilas(sitio) {
+  const filas = { servidor: null };
+  test.before(async () => {
+    filas.servidor = await servir(sitio);
+  });
+  test.after(async () => {
+    await cerrarTodo();
+    await filas.servidor.cerrar();
+  });
+  return filas;
+}
+
+module.exports = { motores, abrirPagina, cerrarTodo, NoDisponible, PLAZO_FILA, servirParaLasFilas };

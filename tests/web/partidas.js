@@ -14,22 +14,14 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 
 const { servir } = require('./servidor');
-const { motores, abrirPagina, cerrarTodo, NoDisponible } = require('./motores');
+const { motores, abrirPagina, NoDisponible, PLAZO_FILA, servirParaLasFilas } = require('./motores');
 const { esperarInicio, clic } = require('./jugador');
 const modelo = require('./modelo');
 const pagina = require('./pagina');
 
 const [sitio, transcripcion] = process.argv.slice(2);
 const capturas = process.env.ZUMBA_CAPTURAS || null;
-let servidor;
-
-test.before(async () => {
-  servidor = await servir(sitio);
-});
-test.after(async () => {
-  await cerrarTodo();
-  await servidor.cerrar();
-});
+const filas = servirParaLasFilas(sitio);
 
 async function capturar(v, nombre) {
   if (capturas) fs.writeFileSync(path.join(capturas, `${v.motor}-${nombre}.png`), await v.p.screenshot());
@@ -118,10 +110,10 @@ for (const motor of motores()) {
     ['mejor', 'raton', 'aceptar', 114, /^SUSPENSO CLARO - /],
   ];
   for (const [seleccion, modo, cierre, total, valoracion] of casos) {
-    test(`${motor}: recorrido completo, selección ${seleccion}, ${modo}`, async (t) => {
+    test(`${motor}: recorrido completo, selección ${seleccion}, ${modo}`, { timeout: PLAZO_FILA }, async (t) => {
       if (motor === 'chromium') return t.skip('los de Chromium son de navegador.js');
       const v = await abrirPagina(motor);
-      await v.p.goto(servidor.origen + '/');
+      await v.p.goto(filas.servidor.origen + '/');
       await esperarInicio(v.p);
       const final = await partida(v, seleccion, modo, cierre);
       assert.equal(final.puntuacion, total);
@@ -130,7 +122,7 @@ for (const motor of motores()) {
     });
   }
 
-  test(`${motor}: en la pantalla de un teléfono la ventana se ve entera`, async (t) => {
+  test(`${motor}: en la pantalla de un teléfono la ventana se ve entera`, { timeout: PLAZO_FILA }, async (t) => {
     let v;
     try {
       v = await abrirPagina(motor, { telefono: true, viewport: { width: 360, height: 640 } });
@@ -138,7 +130,7 @@ for (const motor of motores()) {
       if (e instanceof NoDisponible) return t.skip(e.message);
       throw e;
     }
-    await v.p.goto(servidor.origen + '/');
+    await v.p.goto(filas.servidor.origen + '/');
     await esperarInicio(v.p);
     for (const cuando of ['inicio', 'pregunta']) {
       const vista = await v.p.evaluate(() => {
@@ -153,7 +145,7 @@ for (const motor of motores()) {
     await v.cerrar();
   });
 
-  test(`${motor}: las fuentes de la página, listas desde el primer cuadro aunque tarden`, async () => {
+  test(`${motor}: las fuentes de la página, listas desde el primer cuadro aunque tarden`, { timeout: PLAZO_FILA }, async () => {
     const indice = fs.readFileSync(path.join(sitio, 'index.html'), 'utf8').replace('<head>', '<head><script src="observador.js"></script>');
     const lento = await servir(sitio, { '/prueba.html': indice, '/observador.js': OBSERVADOR }, { lentas: ['/fuentes/'], retraso: 400 });
     const v = await abrirPagina(motor);

@@ -9,24 +9,15 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 
-const { servir } = require('./servidor');
-const { motores, abrirPagina, cerrarTodo } = require('./motores');
+const { motores, abrirPagina, PLAZO_FILA, servirParaLasFilas } = require('./motores');
 const { esperarInicio, foco, clic, hastaElDialogo, estado } = require('./jugador');
 
 const [sitio] = process.argv.slice(2);
-let servidor;
-
-test.before(async () => {
-  servidor = await servir(sitio);
-});
-test.after(async () => {
-  await cerrarTodo();
-  await servidor.cerrar();
-});
+const filas = servirParaLasFilas(sitio);
 
 async function abrir(motor) {
   const v = await abrirPagina(motor);
-  await v.p.goto(servidor.origen + '/');
+  await v.p.goto(filas.servidor.origen + '/');
   await esperarInicio(v.p);
   return v;
 }
@@ -56,7 +47,7 @@ const FUERA_DEL_BOTON = [
 ];
 
 for (const motor of motores()) {
-  test(`${motor}: un clic en lo que no es un control deja el foco en el botón`, async () => {
+  test(`${motor}: un clic en lo que no es un control deja el foco en el botón`, { timeout: PLAZO_FILA }, async () => {
     const v = await abrir(motor);
     const introduccion = (await estado(v.p)).etiqueta;
     for (const [que, ...donde] of FUERA_DE_CONTROLES) {
@@ -91,7 +82,7 @@ for (const motor of motores()) {
     await v.cerrar();
   });
 
-  test(`${motor}: con el diálogo abierto, "Aceptar" tiene el foco aunque se pulse detrás o en él`, async () => {
+  test(`${motor}: con el diálogo abierto, "Aceptar" tiene el foco aunque se pulse detrás o en él`, { timeout: PLAZO_FILA }, async () => {
     const v = await abrir(motor);
     await hastaElDialogo(v.p);
     assert.equal(await foco(v.p), 'OKButton');
@@ -105,7 +96,7 @@ for (const motor of motores()) {
     await v.cerrar();
   });
 
-  test(`${motor}: Tab y Mayús+Tab no sacan el foco de "Aceptar"`, async () => {
+  test(`${motor}: Tab y Mayús+Tab no sacan el foco de "Aceptar"`, { timeout: PLAZO_FILA }, async () => {
     const v = await abrir(motor);
     await hastaElDialogo(v.p);
     for (const tecla of ['Tab', 'Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab', 'Tab']) {
@@ -125,7 +116,7 @@ for (const motor of motores()) {
     'clic en Aceptar': (p) => clic(p, '#OKButton'),
     'la caja de cerrar': (p) => clic(p, '#MsgPuntuacion .cerrar'),
   };
-  test(`${motor}: cerrado el diálogo de cualquier modo, el foco vuelve al botón y Espacio lo pulsa`, async () => {
+  test(`${motor}: cerrado el diálogo de cualquier modo, el foco vuelve al botón y Espacio lo pulsa`, { timeout: PLAZO_FILA }, async () => {
     for (const [como, cerrar] of Object.entries(cierres)) {
       const v = await abrir(motor);
       await hastaElDialogo(v.p);

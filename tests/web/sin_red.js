@@ -14,7 +14,7 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 
 const { servir } = require('./servidor');
-const { motores, abrirPagina, cerrarTodo, NoDisponible } = require('./motores');
+const { motores, abrirPagina, cerrarTodo, NoDisponible, PLAZO_FILA } = require('./motores');
 const { esperarInicio, esperar, hastaElDialogo, estado } = require('./jugador');
 
 const [sitio] = process.argv.slice(2);
@@ -54,7 +54,7 @@ async function recorrido(p) {
 }
 
 for (const motor of motores()) {
-  test(`${motor}: una segunda visita sin red juega un recorrido entero`, async (t) => {
+  test(`${motor}: una segunda visita sin red juega un recorrido entero`, { timeout: PLAZO_FILA }, async (t) => {
     if (motor !== 'chromium') return t.skip('la red se corta por ahora solo en Chromium');
     const servidor = await servir(sitio);
     const v = await abrirPagina(motor);
@@ -79,7 +79,7 @@ for (const motor of motores()) {
     }
   });
 
-  test(`${motor}: una versión nueva sustituye a la anterior en la visita siguiente`, async (t) => {
+  test(`${motor}: una versión nueva sustituye a la anterior en la visita siguiente`, { timeout: PLAZO_FILA }, async (t) => {
     if (motor !== 'chromium') return t.skip('la red se corta por ahora solo en Chromium');
     const copia = fs.mkdtempSync(path.join(os.tmpdir(), 'sitio-'));
     fs.cpSync(sitio, copia, { recursive: true });
@@ -110,7 +110,7 @@ for (const motor of motores()) {
     }
   });
 
-  test(`${motor}: el manifiesto hace de la página un programa instalable`, async () => {
+  test(`${motor}: el manifiesto hace de la página un programa instalable`, { timeout: PLAZO_FILA }, async () => {
     const servidor = await servir(sitio);
     const v = await abrirPagina(motor);
     try {
@@ -153,7 +153,7 @@ for (const motor of motores()) {
     }
   });
 
-  test(`${motor}: donde no se permiten service workers, el test se juega igual`, async (t) => {
+  test(`${motor}: donde no se permiten service workers, el test se juega igual`, { timeout: PLAZO_FILA }, async (t) => {
     let v;
     try {
       v = await abrirPagina(motor, { serviceWorkers: 'block' });

@@ -9,21 +9,12 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 
-const { servir } = require('./servidor');
-const { motores, abrirPagina, cerrarTodo } = require('./motores');
+const { motores, abrirPagina, PLAZO_FILA, servirParaLasFilas } = require('./motores');
 const { esperarInicio, esperar, clic } = require('./jugador');
 
 const [sitio] = process.argv.slice(2);
 const PRESUPUESTO = 50 * 1024;
-let servidor;
-
-test.before(async () => {
-  servidor = await servir(sitio);
-});
-test.after(async () => {
-  await cerrarTodo();
-  await servidor.cerrar();
-});
+const filas = servirParaLasFilas(sitio);
 
 // The site's files kept for playing offline, once the service worker has them all.
 function esperarCopias(p) {
@@ -39,17 +30,17 @@ function esperarCopias(p) {
 }
 
 for (const motor of motores()) {
-  test(`${motor}: una primera visita descarga como mucho 50 KB, y nada dos veces`, async () => {
-    const desde = servidor.peticiones.length;
+  test(`${motor}: una primera visita descarga como mucho 50 KB, y nada dos veces`, { timeout: PLAZO_FILA }, async () => {
+    const desde = filas.servidor.peticiones.length;
     const v = await abrirPagina(motor);
-    await v.p.goto(servidor.origen + '/');
+    await v.p.goto(filas.servidor.origen + '/');
     await esperarInicio(v.p);
     await esperarCopias(v.p);
     // The page's icon comes last.
-    for (let i = 0; i < 40 && !servidor.peticiones.slice(desde).some((q) => q.ruta === '/principal.ico'); i++) {
+    for (let i = 0; i < 40 && !filas.servidor.peticiones.slice(desde).some((q) => q.ruta === '/principal.ico'); i++) {
       await new Promise((r) => setTimeout(r, 50));
     }
-    let visita = servidor.peticiones.slice(desde);
+    let visita = filas.servidor.peticiones.slice(desde);
     const rutas = visita.map((q) => q.ruta);
     const repetidas = rutas.filter((r, i) => rutas.indexOf(r) !== i);
     if (motor === 'webkit') {
@@ -68,10 +59,10 @@ for (const motor of motores()) {
     await v.cerrar();
   });
 
-  test(`${motor}: las fuentes de la página tienen cada carácter de un recorrido entero`, async (t) => {
+  test(`${motor}: las fuentes de la página tienen cada carácter de un recorrido entero`, { timeout: PLAZO_FILA }, async (t) => {
     if (motor !== 'chromium') return t.skip('solo Chromium dice la fuente de cada texto');
     const v = await abrirPagina(motor);
-    await v.p.goto(servidor.origen + '/');
+    await v.p.goto(filas.servidor.origen + '/');
     await esperarInicio(v.p);
     const cdp = await v.chromium.contexto.newCDPSession(v.chromium.pagina);
     await cdp.send('DOM.enable');

@@ -142,18 +142,34 @@ function pagina(d) {
 // The driver runs one session at a time: the page that a failed row left open goes first.
 let abierta = null;
 
+// A session, with the MiniBrowser started by the driver. On a busy machine WebKitWebDriver now and
+// then never answers a new session; a driver that has not answered in time is replaced, with its
+// display, and asked again.
+async function nuevaSesion() {
+  for (let intento = 1; ; intento++) {
+    if (!mundo) mundo = arrancarMundo();
+    const { url } = await mundo;
+    const sesion = new Builder()
+      .usingServer(url)
+      .withCapabilities({
+        browserName: 'MiniBrowser',
+        'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
+      })
+      .build();
+    let plazo;
+    const d = await Promise.race([sesion, new Promise((r) => (plazo = setTimeout(r, 30000, null)))]);
+    clearTimeout(plazo);
+    if (d) return d;
+    sesion.catch(() => {});
+    if (intento === 3) throw new Error('WebKitWebDriver no abre ninguna sesión');
+    await pararMundo();
+  }
+}
+
 // A page in a browser of its own. Returns what motores.js returns: { p, consola (none), cerrar }.
 async function abrir(opciones = {}) {
-  if (!mundo) mundo = arrancarMundo();
-  const { url } = await mundo;
   if (abierta) await abierta();
-  const d = await new Builder()
-    .usingServer(url)
-    .withCapabilities({
-      browserName: 'MiniBrowser',
-      'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
-    })
-    .build();
+  const d = await nuevaSesion();
   const p = pagina(d);
   await d.get('about:blank');
   await p.setViewportSize(opciones.viewport || { width: 1024, height: 700 });
@@ -166,14 +182,18 @@ async function abrir(opciones = {}) {
   return { p, consola: null, cerrar };
 }
 
-async function cerrar() {
-  if (!mundo) return;
-  if (abierta) await abierta();
+async function pararMundo() {
   const { xvfb, driver, casa } = await mundo;
   mundo = null;
   driver.kill();
   xvfb.kill();
   fs.rmSync(casa, { recursive: true, force: true });
+}
+
+async function cerrar() {
+  if (!mundo) return;
+  if (abierta) await abierta();
+  await pararMundo();
 }
 
 module.exports = { abrir, cerrar, MINIBROWSER };
