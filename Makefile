@@ -27,8 +27,8 @@ TEST_PACKAGES := libxcb-damage0-dev
 # opens, and qt6ct, whose colour schemes the colour test reads.
 TEST_PACKAGES += xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon qt6-wayland qt6ct
 # The Wayland desktop of the end-to-end tests: the compositor, its virtual keyboard and its
-# screenshots (weston for looking at the frame that Qt draws where a compositor draws none).
-TEST_PACKAGES += sway wtype grim weston
+# screenshots.
+TEST_PACKAGES += sway wtype grim
 # The screen reader's test.
 TEST_PACKAGES += orca python3-pyatspi python3-gi gir1.2-atspi-2.0 at-spi2-core gsettings-desktop-schemas
 # The desktop entry, the metadata and the Debian package, judged by Debian's own tools.
