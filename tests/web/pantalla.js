@@ -124,7 +124,10 @@ module.exports = (entorno) => {
     await v.p.waitForFunction(() => document.fonts.status === 'loaded');
     const nuevas = () => entorno.servidor.peticiones.slice(desde);
     for (let i = 0; i < 40 && !nuevas().some((q) => q.ruta === '/principal.ico'); i++) await v.p.waitForTimeout(50);
-    assert.deepEqual(nuevas().map((q) => q.ruta).sort(), [
+    // The tab's icon is the browser's own request, which may race the service worker's copy of it:
+    // under this server's no-cache both may reach the host. Every other file comes once.
+    const rutas = nuevas().map((q) => q.ruta);
+    assert.deepEqual(rutas.filter((r, i) => r !== '/principal.ico' || rutas.indexOf(r) === i).sort(), [
       '/', '/estilo.css', '/fuentes/ComicNeue-Bold.woff2', '/fuentes/ComicNeue-Regular.woff2',
       '/fuentes/LiberationSans-Bold.woff2', '/imagen.gif', '/motor.js', '/motor.wasm', '/principal.ico', '/principal.js',
       '/trabajador.js',

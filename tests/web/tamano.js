@@ -42,7 +42,9 @@ for (const motor of motores()) {
     }
     let visita = filas.servidor.peticiones.slice(desde);
     const rutas = visita.map((q) => q.ruta);
-    const repetidas = rutas.filter((r, i) => rutas.indexOf(r) !== i);
+    // The tab's icon is the browser's own request, which may race the service worker's copy of it:
+    // under this server's no-cache both may reach the host (both are counted in the budget).
+    const repetidas = rutas.filter((r, i) => rutas.indexOf(r) !== i && r !== '/principal.ico');
     if (motor === 'webkit') {
       // In the driver's sessions, which keep nothing on disk, the service worker does not get the
       // page's copies and fetches each file again: each counted once.
