@@ -31,8 +31,18 @@ function sinMarca(texto) {
   return antes + (tecla ?? '') + despues;
 }
 
+// The design's texts, shown until the engine replaces them.
+const DISENO = {
+  Etiqueta: 'Etiqueta',
+  Option1: 'Option1',
+  Option2: 'Option2',
+  Option3: 'Option3',
+  LbPuntuacion: 'Puntuación Actual: 0',
+  Boton: 'Empezar',
+};
+
 // The main window as the design creates it, before its load event.
-function estadoInicial(textosDelDiseno) {
+function estadoInicial(textosDelDiseno = DISENO) {
   const visibles = {};
   for (const nombre of ['Imagen', 'Boton', 'LbPuntuacion', 'Etiqueta', 'Option1', 'Option2', 'Option3']) {
     visibles[nombre] = true;

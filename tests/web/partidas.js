@@ -27,16 +27,6 @@ async function capturar(v, nombre) {
   if (capturas) fs.writeFileSync(path.join(capturas, `${v.motor}-${nombre}.png`), await v.p.screenshot());
 }
 
-// The design's texts, shown until the engine replaces them.
-const DISENO = {
-  Etiqueta: 'Etiqueta',
-  Option1: 'Option1',
-  Option2: 'Option2',
-  Option3: 'Option3',
-  LbPuntuacion: 'Puntuación Actual: 0',
-  Boton: 'Empezar',
-};
-
 // How each kind of player selects an answer and presses the button (recorridos.js has the why).
 const MODOS = {
   async teclado(p, actual, objetivo, n) {
@@ -61,7 +51,7 @@ const CIERRES = {
 
 async function partida(v, seleccion, modo, cierre) {
   const run = modelo.leerTranscripcion(execFileSync(transcripcion, [seleccion, '0'], { encoding: 'utf8' }));
-  const esperado = modelo.aplicar(modelo.estadoInicial(DISENO), run.carga);
+  const esperado = modelo.aplicar(modelo.estadoInicial(), run.carga);
   for (const [n, pulsacion] of run.pulsaciones.entries()) {
     const actual = (await pagina.estado(v.p)).marcada;
     const objetivo = esperado.visibles.Option1 ? pulsacion.seleccion : actual;

@@ -8,16 +8,6 @@ const assert = require('node:assert/strict');
 const modelo = require('./modelo');
 const pagina = require('./pagina');
 
-// The design's texts, shown until the engine replaces them.
-const DISENO = {
-  Etiqueta: 'Etiqueta',
-  Option1: 'Option1',
-  Option2: 'Option2',
-  Option3: 'Option3',
-  LbPuntuacion: 'Puntuación Actual: 0',
-  Boton: 'Empezar',
-};
-
 module.exports = (entorno) => {
   // How a player of each kind selects an answer and presses the button. The keyboard goes by the
   // tab order: from the button Tab enters the answers at the selected one, the arrows select, and
@@ -105,7 +95,7 @@ module.exports = (entorno) => {
   // One whole run: returns the page, on its end line.
   async function recorrido(v, seleccion, modo, cierre) {
     const run = entorno.nativa(seleccion);
-    const esperado = modelo.aplicar(modelo.estadoInicial(DISENO), run.carga);
+    const esperado = modelo.aplicar(modelo.estadoInicial(), run.carga);
     let dicha = '';
     let anuncio = '';
     for (const [n, pulsacion] of run.pulsaciones.entries()) {
@@ -178,7 +168,7 @@ module.exports = (entorno) => {
     const falla = antes + normal.pulsaciones[5].operaciones.findIndex((o) => o.startsWith('FijarTexto Etiqueta ')) + 1;
     const run = entorno.nativa('1', falla);
     const v = await entorno.abrir();
-    const esperado = modelo.aplicar(modelo.estadoInicial(DISENO), run.carga);
+    const esperado = modelo.aplicar(modelo.estadoInicial(), run.carga);
     for (const [n, pulsacion] of run.pulsaciones.slice(0, 10).entries()) {
       if (n === 5) {
         await v.p.evaluate(() => {
