@@ -55,6 +55,8 @@ void Recorrer(const QJsonObject& nodo, QList<EscritorioWayland::Vista>* vistas)
 
 EscritorioWayland::~EscritorioWayland()
 {
+    if (m_teclado)
+        Terminar(*m_teclado, true);
     if (m_compositor)
         Terminar(*m_compositor, false);
 }
@@ -114,8 +116,16 @@ bool EscritorioWayland::Iniciar(QString* error)
         QFile registro(raiz.filePath("sway.log"));
         registro.open(QIODevice::ReadOnly);
         *error = "sway no está listo: " + QString::fromLocal8Bit(registro.readAll().right(2000));
+        return false;
     }
-    return listo;
+    // A virtual keyboard that stays for the whole test: with it the seat always has a keyboard,
+    // and the short-lived ones that type the keys do not make clients lose and find it again.
+    m_teclado = Lanzar("wtype", {"-s", "86400000"});
+    if (!m_teclado) {
+        *error = "no arranca wtype";
+        return false;
+    }
+    return true;
 }
 
 void EscritorioWayland::Detener()
@@ -208,7 +218,7 @@ bool EscritorioWayland::Orden(const QString& titulo, const QString& orden) const
 void EscritorioWayland::Intro(int veces) const
 {
     // Every call of wtype adds a virtual keyboard and takes it away at its end: the pauses before
-    // and after let the client learn of the keyboard first and see the last key released.
+    // and after let the client take its keymap first and see the last key released.
     QStringList argumentos{"-s", "200"};
     for (int i = 0; i < veces; ++i)
         argumentos << "-k"

@@ -63,6 +63,7 @@ private:
 
     QTemporaryDir m_raiz;
     std::unique_ptr<QProcess> m_compositor;
+    std::unique_ptr<QProcess> m_teclado;
     bool m_comoNobody = false;
     QString m_socketIpc;
 };
