@@ -2,7 +2,7 @@
 // options' circles, selected and not, and their focus ring, sampled at fixed points of a
 // screenshot against the colours that Chromium draws them in.
 //
-// Usage: aspecto.js SITIO   (ZUMBA_MOTORES: the engines, motores.js)
+// Usage: apariencia.js SITIO   (ZUMBA_MOTORES: the engines, motores.js)
 'use strict';
 
 const test = require('node:test');
