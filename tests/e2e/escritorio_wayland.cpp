@@ -146,10 +146,7 @@ QProcessEnvironment EscritorioWayland::Entorno() const
     entorno.insert("WAYLAND_DISPLAY", "wayland-1");
     if (!m_socketIpc.isEmpty())
         entorno.insert("SWAYSOCK", m_socketIpc);
-    const QProcessEnvironment propio = QProcessEnvironment::systemEnvironment();
-    for (const char* opciones : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
-        if (propio.contains(opciones))
-            entorno.insert(opciones, propio.value(opciones));
+    herramientas::OpcionesDeLosSanitizadores(entorno);
     return entorno;
 }
 

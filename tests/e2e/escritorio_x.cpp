@@ -201,11 +201,7 @@ QProcessEnvironment EscritorioX::Entorno() const
         entorno.insert("DISPLAY", m_pantalla);
     if (!m_direccionBus.isEmpty())
         entorno.insert("DBUS_SESSION_BUS_ADDRESS", m_direccionBus);
-    // A sanitized build of the program reports under the same rules as the test that runs it.
-    const QProcessEnvironment propio = QProcessEnvironment::systemEnvironment();
-    for (const char* opciones : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
-        if (propio.contains(opciones))
-            entorno.insert(opciones, propio.value(opciones));
+    herramientas::OpcionesDeLosSanitizadores(entorno);
     return entorno;
 }
 

@@ -23,6 +23,14 @@ QByteArray Ejecutar(const QProcessEnvironment& entorno, const QStringList& orden
     return salida.isNull() ? QByteArray("") : salida;
 }
 
+void OpcionesDeLosSanitizadores(QProcessEnvironment& entorno)
+{
+    const QProcessEnvironment propio = QProcessEnvironment::systemEnvironment();
+    for (const char* opciones : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (propio.contains(opciones))
+            entorno.insert(opciones, propio.value(opciones));
+}
+
 bool Esperar(const std::function<bool()>& condicion, int milisegundos)
 {
     QDeadlineTimer limite(milisegundos);

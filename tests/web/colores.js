@@ -12,7 +12,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 
-const { motores, abrirPagina, NoDisponible, PLAZO_FILA, servirParaLasFilas } = require('./motores');
+const { motores, abrirOSaltar, PLAZO_FILA, servirParaLasFilas } = require('./motores');
 const { esperarInicio, hastaElDialogo } = require('./jugador');
 const { leerPng } = require('./png');
 
@@ -84,13 +84,8 @@ for (const motor of motores()) {
   for (const oscuro of [false, true]) {
     const esquema = oscuro ? 'oscuro' : 'claro';
     test(`${motor}: colores forzados, tema ${esquema}: todo texto a 4.5:1 de su fondo`, { timeout: PLAZO_FILA }, async (t) => {
-      let v;
-      try {
-        v = await abrirPagina(motor, { coloresForzados: esquema });
-      } catch (e) {
-        if (e instanceof NoDisponible) return t.skip(e.message);
-        throw e;
-      }
+      const v = await abrirOSaltar(t, motor, { coloresForzados: esquema });
+      if (!v) return;
       await v.p.goto(filas.servidor.origen + '/');
       await esperarInicio(v.p);
       await comprobarTextos(v.p, `${motor}-forzados-${esquema}-inicio`);
@@ -103,13 +98,8 @@ for (const motor of motores()) {
   }
 
   test(`${motor}: el color del texto resaltado, oscuro: respuestas y puntuación en blanco`, { timeout: PLAZO_FILA }, async (t) => {
-    let v;
-    try {
-      v = await abrirPagina(motor, { textoResaltado: '#1a1a40' });
-    } catch (e) {
-      if (e instanceof NoDisponible) return t.skip(e.message);
-      throw e;
-    }
+    const v = await abrirOSaltar(t, motor, { textoResaltado: '#1a1a40' });
+    if (!v) return;
     await v.p.goto(filas.servidor.origen + '/');
     await esperarInicio(v.p);
     await v.p.keyboard.press('Enter');

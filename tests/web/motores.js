@@ -89,6 +89,18 @@ async function cerrarTodo() {
   await webkit.cerrar();
 }
 
+// A page as abrirPagina opens it, or null where the engine cannot be told what the row needs: the
+// row is then skipped with the reason.
+async function abrirOSaltar(t, motor, opciones) {
+  try {
+    return await abrirPagina(motor, opciones);
+  } catch (e) {
+    if (!(e instanceof NoDisponible)) throw e;
+    t.skip(e.message);
+    return null;
+  }
+}
+
 // How long one row may take in any engine: a driver that stops answering fails the row, by name,
 // instead of holding the whole test until CTest's limit.
 const PLAZO_FILA = 120000;
@@ -107,4 +119,4 @@ function servirParaLasFilas(sitio) {
   return filas;
 }
 
-module.exports = { motores, abrirPagina, cerrarTodo, NoDisponible, PLAZO_FILA, servirParaLasFilas };
+module.exports = { motores, abrirPagina, abrirOSaltar, cerrarTodo, NoDisponible, PLAZO_FILA, servirParaLasFilas };

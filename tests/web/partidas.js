@@ -14,7 +14,7 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 
 const { servir } = require('./servidor');
-const { motores, abrirPagina, NoDisponible, PLAZO_FILA, servirParaLasFilas } = require('./motores');
+const { motores, abrirPagina, abrirOSaltar, PLAZO_FILA, servirParaLasFilas } = require('./motores');
 const { esperarInicio, clic } = require('./jugador');
 const modelo = require('./modelo');
 const pagina = require('./pagina');
@@ -113,13 +113,8 @@ for (const motor of motores()) {
   }
 
   test(`${motor}: en la pantalla de un teléfono la ventana se ve entera`, { timeout: PLAZO_FILA }, async (t) => {
-    let v;
-    try {
-      v = await abrirPagina(motor, { telefono: true, viewport: { width: 360, height: 640 } });
-    } catch (e) {
-      if (e instanceof NoDisponible) return t.skip(e.message);
-      throw e;
-    }
+    const v = await abrirOSaltar(t, motor, { telefono: true, viewport: { width: 360, height: 640 } });
+    if (!v) return;
     await v.p.goto(filas.servidor.origen + '/');
     await esperarInicio(v.p);
     for (const cuando of ['inicio', 'pregunta']) {

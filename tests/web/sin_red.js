@@ -14,7 +14,7 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 
 const { servir } = require('./servidor');
-const { motores, abrirPagina, cerrarTodo, NoDisponible, PLAZO_FILA } = require('./motores');
+const { motores, abrirPagina, abrirOSaltar, cerrarTodo, PLAZO_FILA } = require('./motores');
 const { esperarInicio, esperar, hastaElDialogo, estado } = require('./jugador');
 
 const [sitio] = process.argv.slice(2);
@@ -154,13 +154,8 @@ for (const motor of motores()) {
   });
 
   test(`${motor}: donde no se permiten service workers, el test se juega igual`, { timeout: PLAZO_FILA }, async (t) => {
-    let v;
-    try {
-      v = await abrirPagina(motor, { serviceWorkers: 'block' });
-    } catch (e) {
-      if (e instanceof NoDisponible) return t.skip(e.message);
-      throw e;
-    }
+    const v = await abrirOSaltar(t, motor, { serviceWorkers: 'block' });
+    if (!v) return;
     const servidor = await servir(sitio);
     try {
       await v.p.goto(servidor.origen + '/');
