@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 
 // The Windows program's identity, its version record and icon group read back byte by byte and
@@ -28,6 +30,25 @@ std::optional<Recurso> Buscar(const QList<Recurso>& recursos, quint16 tipo, std:
         if (r.tipo == tipo && r.nombreTexto == Q(nombre).toUpper())
             return r;
     return std::nullopt;
+}
+
+// A bitmap resource (a BITMAPINFOHEADER and its pixels, 24 bits, bottom-up, as the build makes
+// it) as an image; a null image for any other kind.
+QImage MapaDeBits(const QByteArray& d)
+{
+    if (d.size() < 40 || U32(d, 0) != 40 || U16(d, 14) != 24 || U32(d, 16) != 0)
+        return {};
+    const int ancho = int(U32(d, 4)), alto = int(U32(d, 8));
+    const qsizetype fila = ((ancho * 3 + 3) / 4) * 4;
+    if (ancho <= 0 || alto <= 0 || d.size() < 40 + fila * alto)
+        return {};
+    QImage imagen(ancho, alto, QImage::Format_RGB32);
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x) {
+            const qsizetype p = 40 + fila * (alto - 1 - y) + 3 * x;
+            imagen.setPixel(x, y, qRgb(quint8(d[p + 2]), quint8(d[p + 1]), quint8(d[p])));
+        }
+    return imagen;
 }
 
 QByteArray Leer(const QString& ruta)
@@ -133,9 +154,11 @@ void TestRecursoWindows::ejecutableWindows()
     for (const QString& seccion : exe.secciones)
         QVERIFY2(!seccion.startsWith(".debug") && !seccion.startsWith('/'), qPrintable(seccion));
 
-    // No DLL of the compiler's (libstdc++, libgcc, winpthread): only Windows' own.
+    // No DLL of the compiler's (libstdc++, libgcc, winpthread): only Windows' own. No OLE
+    // automation (oleaut32): the picture is a bitmap that the system loads by itself; ole32 only
+    // for the screen reader's live regions, whose setting is a COM service.
     const QStringList deWindows{"kernel32.dll", "user32.dll", "gdi32.dll", "advapi32.dll", "shell32.dll",
-        "comctl32.dll", "comdlg32.dll", "ole32.dll", "oleaut32.dll", "msvcrt.dll"};
+        "comctl32.dll", "comdlg32.dll", "ole32.dll", "msvcrt.dll"};
     QVERIFY(!exe.importaciones.isEmpty());
     for (const QString& dll : exe.importaciones)
         QVERIFY2(deWindows.contains(dll.toLower()), qPrintable(dll));
@@ -143,20 +166,23 @@ void TestRecursoWindows::ejecutableWindows()
     ComprobarManifiesto(exe.recursos);
     if (QTest::currentTestFailed())
         return;
-    // Besides the identity and the manifest, the files that the designs name, by the names of the window and the
-    // control that show them: the window's icon (a group and its one image), the picture.
+    // One icon group, the program's (checked above): the one that Explorer, the task manager and
+    // a shortcut show, whatever order they read the groups in.
+    QCOMPARE(std::count_if(exe.recursos.begin(), exe.recursos.end(), [](const Recurso& r) { return r.tipo == 14; }), 1);
+    // Besides the identity and the manifest, the files that the designs name, by the names of the
+    // window and the control that show them: the window's icon as the file's own bytes, the
+    // picture as a bitmap of exactly the GIF's pixels.
     const QDir disenos(QStringLiteral(CARPETA_DISENOS));
-    const auto icono = Buscar(exe.recursos, 14, diseno::Principal.nombre);
+    const auto icono = Buscar(exe.recursos, 10, diseno::Principal.nombre);
     QVERIFY(icono);
-    const QByteArray ico = Leer(disenos.filePath(Q(diseno::Principal.icono)));
-    const quint16 imagenesIcono = U16(ico, 4);
-    QVERIFY(imagenesIcono > 0);
-    QCOMPARE(U16(icono->datos, 4), imagenesIcono);
+    QCOMPARE(icono->datos, Leer(disenos.filePath(Q(diseno::Principal.icono))));
     const diseno::Control& imagen = diseno::Buscar(diseno::Principal, "Imagen");
-    const auto picture = Buscar(exe.recursos, 10, imagen.nombre);
-    QVERIFY(picture);
-    QCOMPARE(picture->datos, Leer(disenos.filePath(Q(imagen.imagen))));
-    QCOMPARE(exe.recursos.size(), m_recursos.size() + 1 + 2 + imagenesIcono);
+    const auto mapa = Buscar(exe.recursos, 2, imagen.nombre);
+    QVERIFY(mapa);
+    const QImage gif(disenos.filePath(Q(imagen.imagen)));
+    QVERIFY(!gif.isNull());
+    QCOMPARE(MapaDeBits(mapa->datos), gif.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(exe.recursos.size(), m_recursos.size() + 1 + 2);
 }
 
 QTEST_GUILESS_MAIN(TestRecursoWindows)

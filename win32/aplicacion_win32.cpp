@@ -9,7 +9,7 @@
 
 #include <windows.h>
 
-#include <ole2.h>
+#include <objbase.h>
 
 #include <memory>
 
@@ -44,8 +44,8 @@ int EjecutarPrograma()
 {
     // The messages that Windows shows on the program's behalf, in Spanish (Spain).
     SetThreadUILanguage(MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH_MODERN));
-    // OLE decodes the picture.
-    OleInitialize(nullptr);
+    // COM, for what screen readers are told (Anotaciones); without it they are told less.
+    const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     std::unique_ptr<Principal> principal;
     Invocar([&] {
         RegistrarClase(diseno::Principal, Principal::Procedimiento);
@@ -64,6 +64,7 @@ int EjecutarPrograma()
         }
     }
     principal.reset();
-    OleUninitialize();
+    if (com)
+        CoUninitialize();
     return 0;
 }

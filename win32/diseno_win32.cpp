@@ -96,6 +96,16 @@ void CrearControles(HWND ventana, const diseno::Ventana& diseno, ObjetosGdi& obj
         if (control->marcada)
             SendMessageW(hijo, BM_SETCHECK, BST_CHECKED, 0);
     }
+    // A group's one Tab stop is its selected option, where Tab enters the group; selecting
+    // another moves it there (the buttons do that themselves from then on).
+    for (const diseno::Control& marcada : diseno.controles)
+        if (marcada.clase == diseno::Clase::Opcion && marcada.marcada)
+            for (const diseno::Control& otra : diseno.controles)
+                if (otra.clase == diseno::Clase::Opcion && otra.contenedor == marcada.contenedor)
+                    if (HWND hijo = GetDlgItem(ventana, otra.id)) {
+                        const LONG_PTR estilo = GetWindowLongPtrW(hijo, GWL_STYLE) & ~LONG_PTR{WS_TABSTOP};
+                        SetWindowLongPtrW(hijo, GWL_STYLE, estilo | (&otra == &marcada ? WS_TABSTOP : 0));
+                    }
     Maquetar(ventana, diseno, objetos, PuntosPorPulgada(ventana));
 }
 

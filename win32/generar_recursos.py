@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the resource lines of the files that the windows' designs name: each window's own icon
-and each picture, named after the window or the control (the name the program looks them up by).
+"""Writes the resource lines of the files that the windows' designs name, named after the window or
+the control that shows them (the name the program looks them up by): each window's own icon as raw
+data (RCDATA), which the program turns into an icon itself, so that the executable's one icon group
+is the program's; each picture as a bitmap (BITMAP) made here from its GIF, beside the script.
 
 Usage: generar_recursos.py SALIDA.rc DISENO.ui...
 """
@@ -8,9 +10,12 @@ Usage: generar_recursos.py SALIDA.rc DISENO.ui...
 import os
 import sys
 
+# Nothing of the build's is written into the sources: no bytecode caches beside the modules.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "design"))
 
 import diseno_ui  # noqa: E402
+import gif_a_bmp  # noqa: E402
 
 
 def ruta(archivo: str) -> str:
@@ -18,13 +23,31 @@ def ruta(archivo: str) -> str:
     return '"' + archivo.replace("\\", "/").replace('"', '""') + '"'
 
 
+def escribir_bytes_si_cambian(destino: str, datos: bytes) -> None:
+    """Leaves an unchanged file alone, so that nothing is compiled again for it."""
+    if os.path.exists(destino):
+        with open(destino, "rb") as f:
+            if f.read() == datos:
+                return
+    with open(destino, "wb") as f:
+        f.write(datos)
+
+
 def main() -> int:
     salida, disenos = sys.argv[1], sys.argv[2:]
-    # Resource names are kept in capitals; Windows looks a name up in capitals too.
-    lineas = [
-        f"{a.nombre.upper()} {'ICON' if a.icono else 'RCDATA'} {ruta(a.ruta)}"
-        for a in diseno_ui.imagenes([diseno_ui.leer(d) for d in disenos])
-    ]
+    carpeta = os.path.dirname(os.path.abspath(salida))
+    lineas = []
+    for a in diseno_ui.imagenes([diseno_ui.leer(d) for d in disenos]):
+        # Resource names are kept in capitals; Windows looks a name up in capitals too.
+        nombre = a.nombre.upper()
+        if a.icono:
+            lineas.append(f"{nombre} RCDATA {ruta(a.ruta)}")
+            continue
+        with open(a.ruta, "rb") as gif:
+            mapa = gif_a_bmp.gif_a_bmp(gif.read())
+        destino = os.path.join(carpeta, a.nombre.lower() + ".bmp")
+        escribir_bytes_si_cambian(destino, mapa)
+        lineas.append(f"{nombre} BITMAP {ruta(destino)}")
     nombres = ", ".join(os.path.basename(d) for d in disenos)
     texto = (
         f"// Generated at build time from {nombres} by generar_recursos.py: change the designs, not this.\n"

@@ -1,62 +1,70 @@
 #include "imagen_win32.h"
 
-#include <olectl.h>
-
 #include <cstring>
-#include <new>
 #include <stdexcept>
 
 namespace {
 
-// The resource's bytes in memory of their own, as a stream that frees that memory when released.
-IStream* FlujoDelRecurso(const std::wstring& nombre, DWORD* tamano)
+struct Datos {
+    const BYTE* bytes;
+    DWORD tamano;
+};
+
+Datos Recurso(const std::wstring& nombre, LPCWSTR tipo)
 {
     HMODULE modulo = GetModuleHandleW(nullptr);
-    HRSRC recurso = FindResourceW(modulo, nombre.c_str(), RT_RCDATA);
+    HRSRC recurso = FindResourceW(modulo, nombre.c_str(), tipo);
     HGLOBAL cargado = recurso ? LoadResource(modulo, recurso) : nullptr;
     const void* datos = cargado ? LockResource(cargado) : nullptr;
     if (!datos)
-        throw std::runtime_error("no se encuentra la imagen");
-    *tamano = SizeofResource(modulo, recurso);
+        throw std::runtime_error("no se encuentra el recurso");
+    return {static_cast<const BYTE*>(datos), SizeofResource(modulo, recurso)};
+}
 
-    HGLOBAL memoria = GlobalAlloc(GMEM_MOVEABLE, *tamano);
-    if (!memoria)
-        throw std::bad_alloc();
-    void* destino = GlobalLock(memoria);
-    if (!destino) {
-        GlobalFree(memoria);
-        throw std::bad_alloc();
-    }
-    std::memcpy(destino, datos, *tamano);
-    GlobalUnlock(memoria);
-    IStream* flujo = nullptr;
-    if (FAILED(CreateStreamOnHGlobal(memoria, TRUE, &flujo))) {
-        GlobalFree(memoria);
-        throw std::runtime_error("no se pudo leer la imagen");
-    }
-    return flujo;
+template <typename T> T Leer(const Datos& d, DWORD donde)
+{
+    if (donde > d.tamano || d.tamano - donde < sizeof(T))
+        throw std::runtime_error("el icono está incompleto");
+    T valor;
+    std::memcpy(&valor, d.bytes + donde, sizeof valor);
+    return valor;
 }
 
 } // namespace
 
 HBITMAP CargarImagen(const std::wstring& nombre)
 {
-    DWORD tamano = 0;
-    IStream* flujo = FlujoDelRecurso(nombre, &tamano);
-    IPicture* imagen = nullptr;
-    const HRESULT leida
-        = OleLoadPicture(flujo, static_cast<LONG>(tamano), FALSE, IID_IPicture, reinterpret_cast<void**>(&imagen));
-    flujo->Release();
-    if (FAILED(leida))
-        throw std::runtime_error("no se pudo decodificar la imagen");
-    // The picture object owns its bitmap: keep a copy of our own.
-    OLE_HANDLE asa = 0;
-    HBITMAP mapa = nullptr;
-    if (SUCCEEDED(imagen->get_Handle(&asa)) && asa)
-        mapa = static_cast<HBITMAP>(
-            CopyImage(reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(asa)), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    imagen->Release();
+    auto mapa = static_cast<HBITMAP>(
+        LoadImageW(GetModuleHandleW(nullptr), nombre.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (!mapa)
-        throw std::runtime_error("no se pudo copiar la imagen");
+        throw std::runtime_error("no se pudo cargar la imagen");
     return mapa;
+}
+
+HICON CargarIcono(const std::wstring& nombre, int tamano)
+{
+    // An .ico file: a 6-byte header whose last field counts the images, then a 16-byte entry for
+    // each: width (0 for 256), height, colours, reserved, planes, bits, size, offset.
+    const Datos ico = Recurso(nombre, RT_RCDATA);
+    const WORD imagenes = Leer<WORD>(ico, 4);
+    if (Leer<WORD>(ico, 2) != 1 || imagenes == 0)
+        throw std::runtime_error("no es un icono");
+    DWORD elegida = 6;
+    for (WORD i = 0; i < imagenes; ++i) {
+        const DWORD entrada = 6 + 16u * i;
+        const int ancho = Leer<BYTE>(ico, entrada) ? Leer<BYTE>(ico, entrada) : 256;
+        if (ancho == tamano) {
+            elegida = entrada;
+            break;
+        }
+    }
+    const DWORD tamanoImagen = Leer<DWORD>(ico, elegida + 8);
+    const DWORD inicio = Leer<DWORD>(ico, elegida + 12);
+    if (inicio > ico.tamano || ico.tamano - inicio < tamanoImagen)
+        throw std::runtime_error("el icono está incompleto");
+    HICON icono = CreateIconFromResourceEx(
+        const_cast<BYTE*>(ico.bytes + inicio), tamanoImagen, TRUE, 0x00030000, tamano, tamano, LR_DEFAULTCOLOR);
+    if (!icono)
+        throw std::runtime_error("no se pudo crear el icono");
+    return icono;
 }

@@ -58,6 +58,9 @@ void MsgPuntuacion::Cargar(HWND ventana)
     PonerCliente(ventana, diseno::MsgPuntuacion.cliente);
     if (!SetDlgItemTextW(ventana, IdLbPuntuac, Ancho(m_resultado).c_str()))
         throw std::runtime_error("no se pudo poner el texto");
+    // Read on opening as a dialog: its title, the rating, then the button that has the focus.
+    m_anotaciones.Rol(ventana, ROLE_SYSTEM_DIALOG);
+    m_anotaciones.Descripcion(ventana, Ancho(m_resultado));
 }
 
 void MsgPuntuacion::OKButton_Click()

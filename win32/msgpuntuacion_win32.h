@@ -1,5 +1,6 @@
 #pragma once
 
+#include "anotaciones_win32.h"
 #include "objetos_gdi.h"
 
 #include <windows.h>
@@ -14,9 +15,11 @@ class MsgPuntuacion {
 public:
     // The main window owns it, which keeps it off the task bar and above that window; the dialog
     // manager takes input from the owner while it is shown and gives it back before the dialog
-    // goes, so that the keyboard stays with the program.
-    explicit MsgPuntuacion(HWND dueno)
+    // goes, so that the keyboard stays with the program. Screen readers are told through the
+    // main window's annotations.
+    MsgPuntuacion(HWND dueno, Anotaciones& anotaciones)
         : m_dueno(dueno)
+        , m_anotaciones(anotaciones)
     {
     }
     MsgPuntuacion(const MsgPuntuacion&) = delete;
@@ -35,6 +38,7 @@ private:
     void OKButton_Click();
 
     HWND m_dueno;
+    Anotaciones& m_anotaciones;
     std::string m_resultado;
     std::exception_ptr m_error;
     ObjetosGdi m_objetos;

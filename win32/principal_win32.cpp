@@ -3,6 +3,7 @@
 #include "aplicacion_win32.h"
 #include "diseno_ventanas.h"
 #include "diseno_win32.h"
+#include "imagen_win32.h"
 #include "msgpuntuacion_win32.h"
 #include "texto_win32.h"
 
@@ -27,12 +28,12 @@ Principal::Principal()
     try {
         PonerCliente(m_ventana, diseno.cliente);
         if (!diseno.icono.empty()) {
-            auto icono = reinterpret_cast<LPARAM>(
-                LoadImageW(GetModuleHandleW(nullptr), Ancho(diseno.nombre).c_str(), IMAGE_ICON, 16, 16, LR_SHARED));
-            SendMessageW(m_ventana, WM_SETICON, ICON_SMALL, icono);
-            SendMessageW(m_ventana, WM_SETICON, ICON_BIG, icono);
+            m_icono = CargarIcono(Ancho(diseno.nombre), 16);
+            SendMessageW(m_ventana, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icono));
+            SendMessageW(m_ventana, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icono));
         }
         CrearControles(m_ventana, diseno, m_objetos);
+        m_narrador.emplace(m_ventana, m_anotaciones);
         EnfocarPrimero(m_ventana);
         m_foco = GetNextDlgTabItem(m_ventana, nullptr, FALSE);
     } catch (...) {
@@ -40,15 +41,19 @@ Principal::Principal()
         // before its error has been shown.
         SetWindowLongPtrW(m_ventana, GWLP_USERDATA, 0);
         DestroyWindow(m_ventana);
+        if (m_icono)
+            DestroyIcon(m_icono);
         throw;
     }
 }
 
 Principal::~Principal()
 {
-    // The controls go before the fonts they are drawn with.
+    // The controls go before the fonts they are drawn with, the window before its icon.
     if (IsWindow(m_ventana))
         DestroyWindow(m_ventana);
+    if (m_icono)
+        DestroyIcon(m_icono);
 }
 
 void Principal::Cargar()
@@ -80,11 +85,13 @@ void Principal::FijarTexto(ControlTest control, std::string_view texto)
         throw std::invalid_argument("la imagen no tiene texto");
     if (!SetWindowTextW(Control(control), Ancho(texto).c_str()))
         throw std::runtime_error("no se pudo poner el texto");
+    m_narrador->Cambio();
 }
 
 void Principal::FijarVisible(ControlTest control, bool visible)
 {
     ShowWindow(Control(control), visible ? SW_SHOWNA : SW_HIDE);
+    m_narrador->Cambio();
 }
 
 bool Principal::EstaMarcada(ControlTest opcion)
@@ -96,7 +103,9 @@ bool Principal::EstaMarcada(ControlTest opcion)
 
 void Principal::MostrarResultado(std::string_view texto)
 {
-    MsgPuntuacion dialogo(m_ventana);
+    // What the press has shown is said before the dialog takes the screen reader over.
+    m_narrador->Decir();
+    MsgPuntuacion dialogo(m_ventana, m_anotaciones);
     dialogo.FijarResultado(texto);
     dialogo.Mostrar();
 }
@@ -115,6 +124,7 @@ LRESULT CALLBACK Principal::Procedimiento(HWND ventana, UINT mensaje, WPARAM w, 
     case WM_COMMAND:
         if (principal && LOWORD(w) == IdBoton && HIWORD(w) == BN_CLICKED) {
             Invocar([principal] { principal->Boton_Click(); });
+            principal->m_narrador->Decir();
             return 0;
         }
         // Enter, in a window without a default button, reaches it as IDOK: it presses the

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "anotaciones_win32.h"
+#include "narrador_win32.h"
 #include "objetos_gdi.h"
 #include "sesion.h"
 
 #include <windows.h>
 
+#include <optional>
 #include <string_view>
 
 // The main window: the introduction, the forty questions, the running score and the one button
@@ -41,5 +44,10 @@ private:
     HWND m_foco = nullptr;
     // What the controls are drawn with; the destructor destroys the window before these go.
     ObjetosGdi m_objetos;
+    // What screen readers are told of the window and its dialog, and what is said after a press.
+    Anotaciones m_anotaciones;
+    std::optional<Narrador> m_narrador;
+    // The window's own icon, made from the design's file.
+    HICON m_icono = nullptr;
     HWND m_ventana = nullptr;
 };

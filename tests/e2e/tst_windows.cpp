@@ -1,7 +1,9 @@
 #include "contraste_qt.h"
 #include "diseno_pruebas.h"
 #include "escritorio_x.h"
+#include "prefijo_wine.h"
 #include "totales_banco.h"
+#include "vistas_windows.h"
 
 #include <QtTest>
 
@@ -12,10 +14,12 @@
 // prefix made afresh: a test program of ours, also a Windows program, drives the real windows
 // from outside (conductor.exe, tests/win32/) and checks them against their designs and the
 // engine: whole runs that end in each band of the rating, the rating dialog closed in each way,
-// an error in the last press, the keyboard on the first questions, whole runs at 150 % and 200 %.
-// This side checks what X sees of the main window and the program's end, and measures the
-// answers' colours on the screen under a dark colour for selected text. ZUMBA_PROGRAMA_WINDOWS
-// runs another build instead; ZUMBA_CAPTURAS=<folder> leaves the screenshots there.
+// an error in the last press, the keyboard on the first questions, a whole run by keys heard as a
+// screen reader hears it, whole runs at 150 % and 200 %. This side checks what X sees of the main
+// window and the program's end, what Wine writes of the program's calls to the accessibility
+// service, the window's icon and the picture pixel for pixel, and measures the answers' colours on
+// the screen under a dark colour for selected text. ZUMBA_PROGRAMA_WINDOWS runs another build
+// instead; ZUMBA_CAPTURAS=<folder> leaves the screenshots there.
 namespace {
 
 using namespace disenopruebas;
@@ -24,21 +28,7 @@ const QColor AzulOscuro = Color(diseno::Principal.fondo);
 
 // A dark colour for selected text, as three of Windows 11's contrast themes have.
 const QString ResaltadoOscuro = QStringLiteral("43 43 43");
-const QString ResaltadoEstandar = QStringLiteral("255 255 255");
-
-// The client area's top-left corner inside the window that Wine draws whole, frame included: the
-// first dark blue pixel of its rows and columns.
-QPoint OrigenCliente(const QImage& pantalla, const QRect& ventana)
-{
-    QPoint origen(ventana.right(), ventana.bottom());
-    for (int y = ventana.top(); y <= ventana.bottom(); ++y)
-        for (int x = ventana.left(); x <= ventana.right(); ++x)
-            if (pantalla.pixelColor(x, y) == AzulOscuro) {
-                origen.setX(std::min(origen.x(), x));
-                origen.setY(std::min(origen.y(), y));
-            }
-    return origen;
-}
+const QString ResaltadoEstandar = PrefijoWine::ResaltadoEstandar;
 
 void Guardar(const QImage& captura, const QString& nombre)
 {
@@ -58,43 +48,31 @@ private slots:
     void testCompleto_data();
     void testCompleto();
     void legibleConResaltadoOscuro();
+    void iconoEImagen();
 
 private:
-    QProcessEnvironment Vino() const;
-    // The prefix's settings for the next program: the screen's DPI and the colour of selected
-    // text. Changed only while no program runs; Wine reads them when its server starts again.
-    void Ajustar(EscritorioX& escritorio, int ppp, const QString& resaltado);
+    QProcessEnvironment Vino(const QString& depurar = QStringLiteral("-all")) const { return m_prefijo.Vino(depurar); }
+    void Ajustar(EscritorioX& escritorio, int ppp, const QString& resaltado)
+    {
+        QVERIFY(m_prefijo.Ajustar(escritorio, ppp, resaltado));
+    }
     // The desktop for that DPI: a screen large enough for the main window at 200 %.
     EscritorioX& Escritorio(int ppp);
+    // The program on the first desktop, until its main window is mapped; the window's id.
+    QString Arrancar();
 
     // The smallest usual laptop screen, where the main window does not fit at 150 %.
     EscritorioX m_escritorio{EscritorioX::Bus::Ninguno, QSize(1366, 768)};
     std::unique_ptr<EscritorioX> m_grande;
-    QTemporaryDir m_prefijo;
+    PrefijoWine m_prefijo;
     QProcess* m_programa = nullptr;
-    int m_ppp = 96;
-    QString m_resaltado = ResaltadoEstandar;
 };
-
-QProcessEnvironment TestWindows::Vino() const
-{
-    QProcessEnvironment vino;
-    vino.insert("WINEPREFIX", m_prefijo.path());
-    vino.insert("WINEDEBUG", "-all");
-    // No Mono or Gecko to install: the program needs neither.
-    vino.insert("WINEDLLOVERRIDES", "mscoree,mshtml=");
-    return vino;
-}
 
 void TestWindows::initTestCase()
 {
     QString error;
     QVERIFY2(m_escritorio.Iniciar(&error), qPrintable(error));
-    QVERIFY(m_prefijo.isValid());
-    QProcess* arranque = m_escritorio.Lanzar("wineboot", {"-i"}, Vino());
-    QVERIFY2(arranque, "no arranca wineboot (paquetes wine y wine64)");
-    QVERIFY2(arranque->waitForFinished(120000), "wineboot no terminó");
-    QCOMPARE(arranque->exitCode(), 0);
+    QVERIFY2(m_prefijo.Iniciar(m_escritorio, &error), qPrintable(error));
 }
 
 EscritorioX& TestWindows::Escritorio(int ppp)
@@ -110,21 +88,11 @@ EscritorioX& TestWindows::Escritorio(int ppp)
     return *m_grande;
 }
 
-void TestWindows::Ajustar(EscritorioX& escritorio, int ppp, const QString& resaltado)
+QString TestWindows::Arrancar()
 {
-    if (ppp == m_ppp && resaltado == m_resaltado)
-        return;
-    const auto Ejecutar = [&](const QStringList& argumentos) {
-        QProcess* proceso = escritorio.Lanzar(argumentos.first(), argumentos.mid(1), Vino());
-        return proceso && proceso->waitForFinished(60000) && proceso->exitCode() == 0;
-    };
-    QVERIFY(Ejecutar({"wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d",
-        QString::number(ppp), "/f"}));
-    QVERIFY(Ejecutar({"wine", "reg", "add", "HKCU\\Control Panel\\Colors", "/v", "HilightText", "/t", "REG_SZ", "/d",
-        resaltado, "/f"}));
-    QVERIFY(Ejecutar({"wineserver", "-w"}));
-    m_ppp = ppp;
-    m_resaltado = resaltado;
+    const QString programa = qEnvironmentVariable("ZUMBA_PROGRAMA_WINDOWS", QStringLiteral(PROGRAMA_WINDOWS));
+    m_programa = m_escritorio.Lanzar("wine", {programa}, Vino());
+    return m_programa ? m_escritorio.EsperarVentana(PatronTitulo(diseno::Principal), 30000) : QString();
 }
 
 void TestWindows::cleanup()
@@ -141,23 +109,29 @@ void TestWindows::testCompleto_data()
     QTest::addColumn<QString>("final");
     QTest::addColumn<int>("total");
     QTest::addColumn<int>("ppp");
-    QTest::newRow("siempre la primera: suspenso medio, Aceptar") << "1"
-                                                                 << "aceptar" << totales::SiempreLaRespuesta(1) << 96;
-    QTest::newRow("siempre la segunda: suspenso bajo, Enter") << "2"
-                                                              << "intro" << totales::SiempreLaRespuesta(2) << 96;
-    QTest::newRow("la de más puntos: suspenso claro, botón de cerrar") << "max"
-                                                                       << "cerrar" << totales::Maximo() << 96;
-    QTest::newRow("un control cerrado desde fuera: error en la última pulsación")
-        << "1"
-        << "error" << totales::SiempreLaRespuesta(1) << 96;
-    // Alt+E, then the third answer scored twice, by Enter and by Space on the button: 2 + 1.
-    QTest::newRow("el teclado en las primeras preguntas") << "1"
-                                                          << "teclado" << 3 << 96;
-    // At 150 % the main window does not fit the screen at the design's place.
-    QTest::newRow("a 144 ppp: siempre la primera, Aceptar") << "1"
-                                                            << "aceptar" << totales::SiempreLaRespuesta(1) << 144;
-    QTest::newRow("a 192 ppp: siempre la segunda, Enter") << "2"
-                                                          << "intro" << totales::SiempreLaRespuesta(2) << 192;
+    struct Fila {
+        const char* nombre;
+        const char* estrategia;
+        const char* final;
+        int total;
+        int ppp;
+    };
+    const Fila filas[] = {
+        {"siempre la primera: suspenso medio, Aceptar", "1", "aceptar", totales::SiempreLaRespuesta(1), 96},
+        {"siempre la segunda: suspenso bajo, Enter", "2", "intro", totales::SiempreLaRespuesta(2), 96},
+        {"la de más puntos: suspenso claro, botón de cerrar", "max", "cerrar", totales::Maximo(), 96},
+        {"un control cerrado desde fuera: error en la última pulsación", "1", "error", totales::SiempreLaRespuesta(1),
+            96},
+        // Alt+E, then the third answer scored twice, by Enter and by Space on the button: 2 + 1.
+        {"el teclado en las primeras preguntas", "1", "teclado", 3, 96},
+        // What a screen reader is told, heard from outside through the system's accessibility.
+        {"con lector de pantalla, por teclado: la de más puntos", "max", "lector", totales::Maximo(), 96},
+        // At 150 % the main window does not fit the screen at the design's place.
+        {"a 144 ppp: siempre la primera, Aceptar", "1", "aceptar", totales::SiempreLaRespuesta(1), 144},
+        {"a 192 ppp: siempre la segunda, Enter", "2", "intro", totales::SiempreLaRespuesta(2), 192},
+    };
+    for (const Fila& f : filas)
+        QTest::newRow(f.nombre) << QString(f.estrategia) << QString(f.final) << f.total << f.ppp;
 }
 
 void TestWindows::testCompleto()
@@ -169,7 +143,11 @@ void TestWindows::testCompleto()
     EscritorioX& escritorio = Escritorio(ppp);
     Ajustar(escritorio, ppp, ResaltadoEstandar);
     const QString programa = qEnvironmentVariable("ZUMBA_PROGRAMA_WINDOWS", QStringLiteral(PROGRAMA_WINDOWS));
-    m_programa = escritorio.Lanzar("wine", {programa, "--opciones", "ignoradas"}, Vino());
+    // With a screen reader, Wine says what the program asks of its accessibility service, which it
+    // does not implement (vistas_windows.h).
+    const bool lector = final == "lector";
+    m_programa
+        = escritorio.Lanzar("wine", {programa, "--opciones", "ignoradas"}, Vino(lector ? "-all,fixme+oleacc" : "-all"));
     QVERIFY(m_programa);
     const QString titulo = disenopruebas::Titulo(diseno::Principal);
     const QString patron = disenopruebas::PatronTitulo(diseno::Principal);
@@ -205,7 +183,11 @@ void TestWindows::testCompleto()
     QVERIFY(m_programa->waitForFinished(30000));
     QCOMPARE(m_programa->exitCode(), 0);
     QCOMPARE(m_programa->readAllStandardOutput(), QByteArray());
-    QCOMPARE(m_programa->readAllStandardError(), QByteArray());
+    const QByteArray error = m_programa->readAllStandardError();
+    if (lector)
+        QVERIFY2(AnotacionesQueFaltan(error).isEmpty(), qPrintable(AnotacionesQueFaltan(error)));
+    else
+        QCOMPARE(error, QByteArray());
     QVERIFY(!escritorio.HayVentana(patron));
 }
 
@@ -215,17 +197,14 @@ void TestWindows::testCompleto()
 void TestWindows::legibleConResaltadoOscuro()
 {
     Ajustar(m_escritorio, 96, ResaltadoOscuro);
-    const QString programa = qEnvironmentVariable("ZUMBA_PROGRAMA_WINDOWS", QStringLiteral(PROGRAMA_WINDOWS));
-    m_programa = m_escritorio.Lanzar("wine", {programa}, Vino());
-    QVERIFY(m_programa);
-    const QString ventana = m_escritorio.EsperarVentana(PatronTitulo(diseno::Principal), 30000);
+    const QString ventana = Arrancar();
     QVERIFY(!ventana.isEmpty());
     const QRect ventanaX = m_escritorio.GeometriaCliente(ventana);
     QImage pantalla;
     QPoint origen;
     QVERIFY(EscritorioX::Esperar([&] {
         pantalla = m_escritorio.Captura();
-        origen = OrigenCliente(pantalla, ventanaX);
+        origen = OrigenCliente(pantalla, ventanaX, AzulOscuro);
         return ventanaX.contains(origen + EnVentana(diseno::Principal, "Boton").center());
     }));
     auto enPantalla = [&](const char* nombre) { return EnVentana(diseno::Principal, nombre).translated(origen); };
@@ -242,6 +221,32 @@ void TestWindows::legibleConResaltadoOscuro()
 
     const QString ilegibles = TextosIlegibles(pantalla, enPantalla, AzulOscuro);
     QVERIFY2(ilegibles.isEmpty(), qPrintable(ilegibles));
+}
+
+// The window's own icon, as Wine hands it to the window manager, and the picture on the screen: the
+// design's files pixel for pixel.
+void TestWindows::iconoEImagen()
+{
+    Ajustar(m_escritorio, 96, ResaltadoEstandar);
+    const QString ventana = Arrancar();
+    QVERIFY(!ventana.isEmpty());
+
+    const QImage ico(QStringLiteral(CARPETA_DISENOS "/principal.ico"));
+    QString diferencia;
+    QVERIFY2(EscritorioX::Esperar([&] { return (diferencia = IconoDistinto(m_escritorio, ventana, ico)).isEmpty(); }),
+        qPrintable(diferencia));
+
+    const QImage gif(QStringLiteral(CARPETA_DISENOS "/imagen.gif"));
+    const QRect ventanaX = m_escritorio.GeometriaCliente(ventana);
+    QString distinto;
+    QVERIFY2(EscritorioX::Esperar([&] {
+        const QImage pantalla = m_escritorio.Captura();
+        const QPoint imagen
+            = EnVentana(diseno::Principal, "Imagen").topLeft() + OrigenCliente(pantalla, ventanaX, AzulOscuro);
+        distinto = PixelesDistintos(pantalla, imagen, gif);
+        return distinto.isEmpty();
+    }),
+        qPrintable(distinto));
 }
 
 QTEST_GUILESS_MAIN(TestWindows)

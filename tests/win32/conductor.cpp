@@ -8,6 +8,8 @@
 //     close box; then Space on "Salir" ends the program;
 //   error: a control destroyed from outside before the last question is scored, so that the press
 //     fails; the error's message closed by Enter, then Space on "Salir";
+//   lector: the whole run by keys with a screen reader's ears (events and MSAA); the rating closed
+//     by Enter, then Space on "Salir";
 //   teclado: the keyboard on the first questions (Alt+E, Enter on an answer and on the button,
 //     Tab, Space), then the main window's close box.
 // ppp: the DPI that the program's windows must be laid out for (96 unless given).
@@ -20,6 +22,8 @@
 #include "ventanas_ajenas.h"
 
 #include "banco_preguntas.h"
+
+#include <objbase.h>
 
 #include <cstdio>
 #include <string>
@@ -93,6 +97,8 @@ int wmain(int argc, wchar_t** argv)
     }),
         "no aparece la ventana principal");
     const DWORD hilo = GetWindowThreadProcessId(principal, nullptr);
+    // COM, for reading the windows through MSAA.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
     // The start screen: the design, as the load event leaves it; the focus on the first Tab stop.
     ComprobarDiseno(principal, diseno::Principal, ppp);
@@ -106,6 +112,8 @@ int wmain(int argc, wchar_t** argv)
 
     if (final == "teclado")
         Teclado(principal, modelo, sesion);
+    else if (final == "lector")
+        Lector(principal, modelo, sesion, [&](int k) { return Elegir(estrategia, Entrada(k)); });
     else
         Recorrido(principal, modelo, sesion, estrategia, final, ppp);
     std::printf("total %d\n", sesion.Puntuacion());

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,3 +38,8 @@ void Valoracion(HWND principal, const Modelo& modelo, const std::string& final, 
 void MensajeDeError(HWND principal, std::exception_ptr error);
 // The keyboard back on "Salir" after a modal window, and Space there ends the program.
 void EspacioEnSalir(HWND principal, const std::string& tras);
+// A whole run by keys, heard as a screen reader hears it (lector.cpp): the controls' names and
+// access keys through MSAA, then after each press the live-region events of the question, the
+// answers and the score, in order and each once, and at the end the rating dialog as it opens;
+// the answer chosen at question k is elegir(k).
+void Lector(HWND principal, Modelo& modelo, SesionTest& sesion, const std::function<int(int)>& elegir);

@@ -11,7 +11,11 @@ bool Esperar(const std::function<bool()>& condicion, DWORD milisegundos)
     while (!condicion()) {
         if (GetTickCount64() > limite)
             return false;
-        Sleep(20);
+        // Waiting lets in what is sent to this thread: the events of a WinEvent hook.
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        MSG mensaje;
+        while (PeekMessageW(&mensaje, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&mensaje);
     }
     return true;
 }

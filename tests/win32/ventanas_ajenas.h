@@ -8,7 +8,8 @@
 // Another program's windows, read and driven from outside as Windows UI automation does: texts,
 // places, the keyboard focus, and input posted to the window that would receive it.
 
-// Repeats the check until it holds or the time is up.
+// Repeats the check until it holds or the time is up, taking in the messages sent to this thread
+// meanwhile.
 bool Esperar(const std::function<bool()>& condicion, DWORD milisegundos = 10000);
 
 std::string Texto(HWND ventana);
