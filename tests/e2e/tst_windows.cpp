@@ -1,72 +1,10 @@
-#include "contraste_qt.h"
+#include "tst_windows.h"
+
 #include "diseno_pruebas.h"
-#include "escritorio_x.h"
-#include "prefijo_wine.h"
 #include "totales_banco.h"
 #include "vistas_windows.h"
 
-#include <QtTest>
-
-#include <cmath>
-#include <memory>
-
-// The Windows program under Wine, on the test's own X server with a window manager and a Wine
-// prefix made afresh: a test program of ours, also a Windows program, drives the real windows
-// from outside (conductor.exe, tests/win32/) and checks them against their designs and the
-// engine: whole runs that end in each band of the rating, the rating dialog closed in each way,
-// an error in the last press, the keyboard on the first questions, a whole run by keys heard as a
-// screen reader hears it, whole runs at 150 % and 200 %. This side checks what X sees of the main
-// window and the program's end, what Wine writes of the program's calls to the accessibility
-// service, the window's icon and the picture pixel for pixel, and measures the answers' colours on
-// the screen under a dark colour for selected text. ZUMBA_PROGRAMA_WINDOWS runs another build
-// instead; ZUMBA_CAPTURAS=<folder> leaves the screenshots there.
-namespace {
-
 using namespace disenopruebas;
-
-const QColor AzulOscuro = Color(diseno::Principal.fondo);
-
-// A dark colour for selected text, as three of Windows 11's contrast themes have.
-const QString ResaltadoOscuro = QStringLiteral("43 43 43");
-const QString ResaltadoEstandar = PrefijoWine::ResaltadoEstandar;
-
-void Guardar(const QImage& captura, const QString& nombre)
-{
-    const QString carpeta = qEnvironmentVariable("ZUMBA_CAPTURAS");
-    if (!carpeta.isEmpty() && QDir().mkpath(carpeta))
-        captura.save(QDir(carpeta).filePath(nombre));
-}
-
-} // namespace
-
-class TestWindows : public QObject {
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void cleanup();
-    void testCompleto_data();
-    void testCompleto();
-    void legibleConResaltadoOscuro();
-    void iconoEImagen();
-
-private:
-    QProcessEnvironment Vino(const QString& depurar = QStringLiteral("-all")) const { return m_prefijo.Vino(depurar); }
-    void Ajustar(EscritorioX& escritorio, int ppp, const QString& resaltado)
-    {
-        QVERIFY(m_prefijo.Ajustar(escritorio, ppp, resaltado));
-    }
-    // The desktop for that DPI: a screen large enough for the main window at 200 %.
-    EscritorioX& Escritorio(int ppp);
-    // The program on the first desktop, until its main window is mapped; the window's id.
-    QString Arrancar();
-
-    // The smallest usual laptop screen, where the main window does not fit at 150 %.
-    EscritorioX m_escritorio{EscritorioX::Bus::Ninguno, QSize(1366, 768)};
-    std::unique_ptr<EscritorioX> m_grande;
-    PrefijoWine m_prefijo;
-    QProcess* m_programa = nullptr;
-};
 
 void TestWindows::initTestCase()
 {
@@ -141,7 +79,7 @@ void TestWindows::testCompleto()
     QFETCH(int, total);
     QFETCH(int, ppp);
     EscritorioX& escritorio = Escritorio(ppp);
-    Ajustar(escritorio, ppp, ResaltadoEstandar);
+    Ajustar(escritorio, ppp, PrefijoWine::ResaltadoEstandar);
     const QString programa = qEnvironmentVariable("ZUMBA_PROGRAMA_WINDOWS", QStringLiteral(PROGRAMA_WINDOWS));
     // With a screen reader, Wine says what the program asks of its accessibility service, which it
     // does not implement (vistas_windows.h).
@@ -191,63 +129,4 @@ void TestWindows::testCompleto()
     QVERIFY(!escritorio.HayVentana(patron));
 }
 
-// The answers and the score in the system's colour for selected text, set dark in the prefix's
-// registry as three of Windows 11's contrast themes set it: still readable on the dark blue,
-// measured on the screen's pixels.
-void TestWindows::legibleConResaltadoOscuro()
-{
-    Ajustar(m_escritorio, 96, ResaltadoOscuro);
-    const QString ventana = Arrancar();
-    QVERIFY(!ventana.isEmpty());
-    const QRect ventanaX = m_escritorio.GeometriaCliente(ventana);
-    QImage pantalla;
-    QPoint origen;
-    QVERIFY(EscritorioX::Esperar([&] {
-        pantalla = m_escritorio.Captura();
-        origen = OrigenCliente(pantalla, ventanaX, AzulOscuro);
-        return ventanaX.contains(origen + EnVentana(diseno::Principal, "Boton").center());
-    }));
-    auto enPantalla = [&](const char* nombre) { return EnVentana(diseno::Principal, nombre).translated(origen); };
-
-    // A click on "Empezar" shows the answers and the score; the picture goes.
-    m_escritorio.Clic(enPantalla("Boton").center());
-    QVERIFY(EscritorioX::Esperar([&] {
-        pantalla = m_escritorio.Captura();
-        return ContrasteDelTexto(pantalla, enPantalla("Imagen"), AzulOscuro) < 1.1;
-    }));
-    QTest::qWait(300);
-    pantalla = m_escritorio.Captura();
-    Guardar(pantalla.copy(ventanaX), "windows-resaltado-oscuro.png");
-
-    const QString ilegibles = TextosIlegibles(pantalla, enPantalla, AzulOscuro);
-    QVERIFY2(ilegibles.isEmpty(), qPrintable(ilegibles));
-}
-
-// The window's own icon, as Wine hands it to the window manager, and the picture on the screen: the
-// design's files pixel for pixel.
-void TestWindows::iconoEImagen()
-{
-    Ajustar(m_escritorio, 96, ResaltadoEstandar);
-    const QString ventana = Arrancar();
-    QVERIFY(!ventana.isEmpty());
-
-    const QImage ico(QStringLiteral(CARPETA_DISENOS "/principal.ico"));
-    QString diferencia;
-    QVERIFY2(EscritorioX::Esperar([&] { return (diferencia = IconoDistinto(m_escritorio, ventana, ico)).isEmpty(); }),
-        qPrintable(diferencia));
-
-    const QImage gif(QStringLiteral(CARPETA_DISENOS "/imagen.gif"));
-    const QRect ventanaX = m_escritorio.GeometriaCliente(ventana);
-    QString distinto;
-    QVERIFY2(EscritorioX::Esperar([&] {
-        const QImage pantalla = m_escritorio.Captura();
-        const QPoint imagen
-            = EnVentana(diseno::Principal, "Imagen").topLeft() + OrigenCliente(pantalla, ventanaX, AzulOscuro);
-        distinto = PixelesDistintos(pantalla, imagen, gif);
-        return distinto.isEmpty();
-    }),
-        qPrintable(distinto));
-}
-
 QTEST_GUILESS_MAIN(TestWindows)
-#include "tst_windows.moc"
