@@ -74,6 +74,17 @@ QString Programa()
     return qEnvironmentVariable("ZUMBA_PROGRAMA", QStringLiteral(PROGRAMA));
 }
 
+// The window class that the desktop entry beside that program names, which an X11 dock matches.
+QString ClaseDeLaEntrada()
+{
+    QFile entrada(qEnvironmentVariable("ZUMBA_ENTRADA", QStringLiteral(ENTRADA_ESCRITORIO)));
+    const bool abierta = entrada.open(QIODevice::ReadOnly);
+    for (const QString& linea : QString::fromUtf8(abierta ? entrada.readAll() : "").split('\n'))
+        if (linea.startsWith("StartupWMClass="))
+            return linea.mid(15);
+    return QStringLiteral("(sin StartupWMClass en %1)").arg(entrada.fileName());
+}
+
 class TestE2E : public QObject {
     Q_OBJECT
 
@@ -219,7 +230,10 @@ void TestE2E::ventanaPrincipal()
     QVERIFY(m_escritorio.Propiedad(id, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
     QVERIFY(m_escritorio.Propiedad(id, "_NET_WM_ICON").contains("Icon (16 x 16)"));
     QCOMPARE(m_escritorio.GeometriaCliente(id), Rect(diseno::Principal.cliente));
-    QVERIFY(m_escritorio.Propiedad(id, "WM_CLASS").contains("\"ridevavezuruvov\""));
+    // WM_CLASS(STRING) = "instance", "class": a dock files the window under the entry of its class.
+    const QString clase = m_escritorio.Propiedad(id, "WM_CLASS").section('"', -2, -2);
+    QCOMPARE(clase, QStringLiteral("ridevavezuruvov"));
+    QCOMPARE(clase, ClaseDeLaEntrada());
     // On a desktop with a session bus the program finds it (for accessibility, among others).
     if (m_escritorio.TipoDeBus() == EscritorioX::Bus::Sesion)
         QVERIFY(EscritorioX::Esperar([&] { return m_escritorio.ProcesosEnElBus().contains(m_programa->processId()); }));
