@@ -155,8 +155,9 @@ void TestDiseno::controles()
     QCOMPARE(Q(c.imagen), nombre == "Imagen" ? "imagen.gif" : "");
 }
 
-// Eleven controls in the main window, three in the dialog, created in the design's order (a
-// frame before what it holds), each with its own number.
+// Eleven controls in the main window, three in the dialog, listed in the window's tab order (the
+// controls with no tab index last), which every front end follows without sorting; each with its
+// own number.
 void TestDiseno::soloEstosControles()
 {
     QStringList principal, dialogo;
@@ -165,12 +166,15 @@ void TestDiseno::soloEstosControles()
         for (std::size_t i = 0; i < v->controles.size(); ++i) {
             const diseno::Control& c = v->controles[i];
             (v == &diseno::Principal ? principal : dialogo) << Q(c.nombre);
-            QVERIFY(c.contenedor < int(i));
+            if (i > 0) {
+                const int anterior = v->controles[i - 1].indiceTab;
+                QVERIFY2(c.indiceTab < 0 || (anterior >= 0 && anterior < c.indiceTab), qPrintable(Q(c.nombre)));
+            }
             numeros.insert(c.id);
         }
     QCOMPARE(principal,
-        QStringList({"Frame3", "Option1", "Option2", "Option3", "Tets", "Frame1", "Imagen", "Pregunta", "Etiqueta",
-            "Boton", "LbPuntuacion"}));
+        QStringList({"Boton", "LbPuntuacion", "Tets", "Pregunta", "Etiqueta", "Frame3", "Option3", "Option2", "Option1",
+            "Frame1", "Imagen"}));
     QCOMPARE(dialogo, QStringList({"OKButton", "Resultado", "LbPuntuac"}));
     QCOMPARE(numeros.size(), 14);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, diseno::Buscar(diseno::Principal, "OKButton"));

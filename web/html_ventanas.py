@@ -41,14 +41,14 @@ def _atributos(pares: dict[str, Optional[str]]) -> str:
     return "".join(f' {k}="{escape(v)}"' if v != "" else f" {k}" for k, v in pares.items() if v is not None)
 
 
-def _primero_en_tab(ventana: diseno_ui.Ventana) -> Optional[str]:
-    enfocables = [c for c in ventana.controles if c.clase in ENFOCABLES and c.indice_tab is not None]
-    return min(enfocables, key=lambda c: c.indice_tab).nombre if enfocables else None
+def _en_tab(ventana: diseno_ui.Ventana) -> list[str]:
+    """The controls that take the focus, in the window's tab order (the model's own order)."""
+    return [c.nombre for c in ventana.controles if c.clase in ENFOCABLES and c.indice_tab is not None]
 
 
 def _boton(c: diseno_ui.Control, enfoque: bool) -> str:
     antes, tecla, despues = tecla_de_acceso(c.texto)
-    atributos = {"type": "button", "id": c.nombre, "class": "boton", "tabindex": str(c.indice_tab + 1)}
+    atributos = {"type": "button", "id": c.nombre, "class": "boton"}
     if tecla:
         # The page's script presses the button for Alt and this key.
         atributos["aria-keyshortcuts"] = f"Alt+{tecla.upper()}"
@@ -67,7 +67,7 @@ def _control(c: diseno_ui.Control, hijos: str, enfoque: bool) -> str:
     if c.clase is Clase.ETIQUETA:
         return f'<p id="{c.nombre}" class="etiqueta">{escape(c.texto)}</p>'
     if c.clase is Clase.OPCION:
-        atributos = {"type": "radio", "name": c.contenedor or "opciones", "tabindex": str(c.indice_tab + 1)}
+        atributos = {"type": "radio", "name": c.contenedor or "opciones"}
         if c.marcada:
             atributos["checked"] = ""
         return (
@@ -87,13 +87,13 @@ def _control(c: diseno_ui.Control, hijos: str, enfoque: bool) -> str:
 
 
 def controles(ventana: diseno_ui.Ventana) -> str:
-    """The controls of the window's client area, nested as the design nests them."""
-    primero = _primero_en_tab(ventana)
+    """The controls of the window's client area, nested and stacked as the design writes them."""
+    primero = next(iter(_en_tab(ventana)), None)
 
     def dentro_de(contenedor: Optional[str]) -> str:
         return "".join(
             _control(c, dentro_de(c.nombre), c.nombre == primero)
-            for c in ventana.controles
+            for c in ventana.documento
             if c.contenedor == contenedor
         )
 
@@ -104,6 +104,8 @@ def ventana(v: diseno_ui.Ventana) -> str:
     """A window with its title bar: a modal one as a dialog, the main one as the page's main part,
     hidden until its load event has run."""
     titulo = f"{v.nombre}-titulo"
+    # Tab goes round these in this order (foco.js); the page's order is the design's stacking.
+    orden_tab = f' data-orden-tab="{" ".join(_en_tab(v))}"'
     barra = f'<div class="barra"><span id="{titulo}" class="titulo">{escape(v.titulo)}</span>{CAJA_CERRAR}</div>'
     cuerpo = f'{barra}<div class="cliente">{controles(v)}</div>'
     if v.modal:
@@ -111,9 +113,12 @@ def ventana(v: diseno_ui.Ventana) -> str:
         # over as it opens (everything behind a modal dialog is out of its reach), then the
         # dialog's own labels.
         aviso = f"{v.nombre}-aviso"
-        descripcion = " ".join([aviso] + [c.nombre for c in v.controles if c.clase is Clase.ETIQUETA])
+        descripcion = " ".join([aviso] + [c.nombre for c in v.documento if c.clase is Clase.ETIQUETA])
         return (
-            f'<dialog id="{v.nombre}" class="ventana dialogo" aria-labelledby="{titulo}"'
+            f'<dialog id="{v.nombre}" class="ventana dialogo"{orden_tab} aria-labelledby="{titulo}"'
             f' aria-describedby="{descripcion}"><p id="{aviso}" class="aviso" hidden></p>{cuerpo}</dialog>'
         )
-    return f'<main id="{v.nombre}" class="ventana herramienta" aria-labelledby="{titulo}" hidden>{cuerpo}</main>'
+    return (
+        f'<main id="{v.nombre}" class="ventana herramienta"{orden_tab} aria-labelledby="{titulo}"'
+        f" hidden>{cuerpo}</main>"
+    )
