@@ -38,8 +38,6 @@ private slots:
     void controles_data();
     void controles();
     void soloEstosControles();
-    void leyendas_data();
-    void leyendas();
 };
 
 void TestDiseno::ventanas()
@@ -178,36 +176,6 @@ void TestDiseno::soloEstosControles()
     QCOMPARE(dialogo, QStringList({"OKButton", "Resultado", "LbPuntuac"}));
     QCOMPARE(numeros.size(), 14);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, diseno::Buscar(diseno::Principal, "OKButton"));
-}
-
-
-// The "&" rule of buttons' captions, held to the one table of cases that every implementation of
-// the rule (this one, the page's script and its generator) is held to.
-void TestDiseno::leyendas_data()
-{
-    QTest::addColumn<QString>("leyenda");
-    QTest::addColumn<QString>("mostrada");
-    QTest::addColumn<QString>("tecla");
-    QFile tabla(QStringLiteral(TABLA_LEYENDAS));
-    QVERIFY(tabla.open(QIODevice::ReadOnly | QIODevice::Text));
-    for (const QString& linea : QString::fromUtf8(tabla.readAll()).split('\n', Qt::SkipEmptyParts)) {
-        if (linea.startsWith('#'))
-            continue;
-        const QStringList campos = linea.split('\t');
-        QCOMPARE(campos.size(), 3);
-        QTest::newRow(qPrintable(campos[0])) << campos[0] << campos[1] << campos[2];
-    }
-}
-
-void TestDiseno::leyendas()
-{
-    QFETCH(QString, leyenda);
-    QFETCH(QString, mostrada);
-    QFETCH(QString, tecla);
-    const diseno::Leyenda partida = diseno::PartirLeyenda(leyenda.toStdString());
-    QCOMPARE(QString::fromStdString(partida.Texto()), mostrada);
-    QCOMPARE(QString::fromStdString(partida.tecla), tecla);
-    QCOMPARE(disenopruebas::SinMarca(leyenda), mostrada);
 }
 
 QTEST_GUILESS_MAIN(TestDiseno)

@@ -16,25 +16,17 @@ CAJA_CERRAR = '<button type="button" class="cerrar" tabindex="-1" aria-label="Ce
 ENFOCABLES = (Clase.BOTON, Clase.OPCION)
 
 
-def tecla_de_acceso(texto: str) -> tuple[str, Optional[str], str]:
-    """Splits a caption at its access key: ("", "E", "mpezar") for "&Empezar"; "&&" is an "&"."""
-    antes, tecla, despues = "", None, ""
-    i = 0
-    while i < len(texto):
-        caracter = texto[i]
-        if caracter == "&" and i + 1 < len(texto):
-            i += 1
-            caracter = texto[i]
-            if caracter != "&" and tecla is None:
-                tecla = caracter
-                i += 1
-                continue
-        if tecla is None:
-            antes += caracter
-        else:
-            despues += caracter
-        i += 1
-    return antes, tecla, despues
+# Each button's caption split at its access key, ("", "E", "mpezar") for "&Empezar", as the
+# product's caption rule (design/leyenda.*) splits it: rotulos_web.cpp writes them at build time.
+_ROTULOS: dict[str, tuple[str, Optional[str], str]] = {}
+
+
+def leer_rotulos(ruta: str) -> None:
+    """Reads rotulos_web.cpp's lines: Control, before, key (empty: none), after."""
+    with open(ruta, encoding="utf-8") as archivo:
+        for linea in archivo.read().splitlines():
+            control, antes, tecla, despues = linea.split("\t")
+            _ROTULOS[control] = (antes, tecla or None, despues)
 
 
 def _atributos(pares: dict[str, Optional[str]]) -> str:
@@ -47,7 +39,7 @@ def _en_tab(ventana: diseno_ui.Ventana) -> list[str]:
 
 
 def _boton(c: diseno_ui.Control, enfoque: bool) -> str:
-    antes, tecla, despues = tecla_de_acceso(c.texto)
+    antes, tecla, despues = _ROTULOS[c.nombre]
     atributos = {"type": "button", "id": c.nombre, "class": "boton"}
     if tecla:
         # The page's script presses the button for Alt and this key.
