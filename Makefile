@@ -90,7 +90,7 @@ build-san: deps
 # Node.js, or from Debian where it does not.
 node_modules/.instalado: package-lock.json | deps
 	@command -v npm >/dev/null || $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends npm
-	npm ci --no-audit --no-fund
+	npm ci --no-audit --no-fund --no-progress --loglevel=error
 	touch $@
 
 # Every test, in the plain build and again under the sanitizers (the web edition's in the plain

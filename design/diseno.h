@@ -56,6 +56,8 @@ struct Ventana {
     Color fondo;
     std::string_view icono; // the window's own icon file, relative to the design's folder
     bool modal;
+    // In the window's tab order: the controls that take the focus are reached by Tab in this
+    // order, and every front end creates them in it (those with no tab index come last).
     std::span<const Control> controles;
 };
 

@@ -6,7 +6,8 @@ Designer cannot hold in its own properties are dynamic properties of the control
   puntos          a font size with a fraction (Designer keeps whole points only)
   textoResaltado  the text is drawn in the system colour for highlighted text
   indiceTab       the control's place in the tab order, lowest first (every control has one
-                  but the picture; only buttons and options take the focus)
+                  but the picture; only buttons and options take the focus); the model lists
+                  a window's controls in this order
   imagen          on a label: it is a picture, showing that file (relative to the .ui file)
   icono           on the window: its own icon (relative to the .ui file)
 """
@@ -14,89 +15,12 @@ Designer cannot hold in its own properties are dynamic properties of the control
 from __future__ import annotations
 
 import dataclasses
-import enum
 import os
 import xml.etree.ElementTree as ET
 from typing import Optional
 
-
-@dataclasses.dataclass(frozen=True)
-class Rect:
-    x: int
-    y: int
-    ancho: int
-    alto: int
-
-
-@dataclasses.dataclass(frozen=True)
-class Color:
-    """tipo: 'estandar' (the toolkit's own), 'fijo' (r, g, b) or 'resaltado' (highlighted text)."""
-
-    tipo: str
-    r: int = 0
-    g: int = 0
-    b: int = 0
-
-    def hex(self) -> str:
-        return f"#{self.r:02x}{self.g:02x}{self.b:02x}"
-
-
-ESTANDAR = Color("estandar")
-RESALTADO = Color("resaltado")
-
-
-@dataclasses.dataclass(frozen=True)
-class Fuente:
-    """familia empty: the toolkit's default dialog font (puntos 0)."""
-
-    familia: str
-    puntos: float
-    negrita: bool
-
-
-class Clase(enum.Enum):
-    """A control's kind; the value is its name in the C++ table (diseno::Clase)."""
-
-    MARCO = "Marco"  # a frame with a caption
-    CONTENEDOR = "Contenedor"  # a frame without one
-    ETIQUETA = "Etiqueta"
-    OPCION = "Opcion"
-    BOTON = "Boton"
-    IMAGEN = "Imagen"  # a label that shows a picture
-
-
-@dataclasses.dataclass
-class Control:
-    nombre: str
-    clase: Clase
-    contenedor: Optional[str]  # None: the window's client area
-    lugar: Rect  # relative to the container's outer top-left corner
-    en_ventana: Rect  # relative to the window's client area
-    texto: str
-    color_texto: Color
-    fondo: Color
-    fuente: Fuente
-    indice_tab: Optional[int]
-    marcada: bool
-    predeterminado: bool
-    imagen: Optional[str]  # absolute path of the picture's file
-
-
-@dataclasses.dataclass
-class Ventana:
-    nombre: str
-    titulo: str
-    cliente: Rect  # the client area's place on the screen and its size
-    fondo: Color
-    icono: Optional[str]  # absolute path of the window's own icon
-    modal: bool
-    controles: list[Control]
-
-    def control(self, nombre: str) -> Control:
-        for c in self.controles:
-            if c.nombre == nombre:
-                return c
-        raise KeyError(nombre)
+# The model's types, for the readers of this module.
+from modelo_diseno import ESTANDAR, RESALTADO, Clase, Color, Control, Fuente, Rect, Ventana  # noqa: F401
 
 
 _CLASES = {
@@ -195,13 +119,16 @@ def leer(ruta: str) -> Ventana:
     controles: list[Control] = []
 
     def recorrer(elemento: ET.Element, contenedor: Optional[Control]) -> None:
-        # Document order is the order in which the controls are created.
+        # Document order: a container before what it holds.
         for hijo in elemento.findall("widget"):
             control = _control(hijo, contenedor, carpeta)
             controles.append(control)
             recorrer(hijo, control)
 
     recorrer(ventana, None)
+    # The controls in the window's tab order, lowest index first, those without one last in the
+    # order they are written: every front end creates and chains them in this order, none sorts.
+    en_tab = sorted(controles, key=lambda c: (c.indice_tab is None, c.indice_tab or 0))
     icono = _texto(propiedades.get("icono"))
     return Ventana(
         nombre=ventana.get("name"),
@@ -210,7 +137,8 @@ def leer(ruta: str) -> Ventana:
         fondo=_color_de_paleta(propiedades, "Window") or ESTANDAR,
         icono=os.path.join(carpeta, icono) if icono else None,
         modal=_verdad(propiedades.get("modal")),
-        controles=controles,
+        controles=en_tab,
+        documento=controles,
     )
 
 

@@ -2,8 +2,9 @@
 """Writes diseno_ventanas.h, the windows' designs as constant C++ data, from their .ui files.
 
 Usage: generar_diseno.py SALIDA.h DISENO.ui...
-Each window becomes `diseno::<Nombre>` (a diseno::Ventana, see diseno.h). Control numbers start
-at 101 for the first window, 201 for the second, and so on, in the order of creation.
+Each window becomes `diseno::<Nombre>` (a diseno::Ventana, see diseno.h), its controls listed in
+the window's tab order, which is the order every front end creates them in. Control numbers start
+at 101 for the first window, 201 for the second, and so on, in that order.
 """
 
 import os

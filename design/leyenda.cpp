@@ -21,8 +21,10 @@ Leyenda PartirLeyenda(std::string_view texto)
     Leyenda leyenda;
     bool conTecla = false;
     for (std::size_t i = 0; i < texto.size();) {
-        if (texto[i] == '&' && i + 1 < texto.size()) {
-            ++i;
+        if (texto[i] == '&') {
+            // A mark with nothing after it marks nothing, and is not shown.
+            if (++i == texto.size())
+                break;
             if (texto[i] != '&' && !conTecla) {
                 const std::size_t largo = Largo(texto, i);
                 leyenda.tecla = texto.substr(i, largo);

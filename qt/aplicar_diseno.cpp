@@ -9,10 +9,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <algorithm>
 #include <stdexcept>
-#include <utility>
-#include <vector>
 
 namespace apariencia {
 
@@ -36,29 +33,35 @@ void AplicarDiseno(QWidget* ventana, const diseno::Ventana& diseno)
         ventana->setWindowIcon(icono);
     }
 
-    std::vector<std::pair<int, QWidget*>> porTabulacion;
+    // The design lists the controls in tab order.
+    QWidget* anterior = nullptr;
     for (const diseno::Control& control : diseno.controles) {
         QWidget* widget = ControlDelDiseno(ventana, control.nombre);
         if (!control.fuente.familia.empty())
             FijarPuntos(widget, control.fuente.puntos);
-        if (control.colorTexto.tipo == diseno::TipoColor::Resaltado) {
-            // An answer's selector is drawn as option buttons are everywhere (a dot on the
-            // scheme's base colour), not in the light yellow of its frame's caption.
-            if (control.clase == diseno::Clase::Opcion)
-                colores::UsarColoresDeOpcion(widget);
-            else
-                colores::UsarTextoResaltado(widget);
-        }
         if (control.clase == diseno::Clase::Imagen)
             static_cast<QLabel*>(widget)->setPixmap(QPixmap::fromImage(ImagenesDe(control.imagen).value(0)));
-        if (control.indiceTab >= 0)
-            porTabulacion.emplace_back(control.indiceTab, widget);
+        if (control.indiceTab < 0)
+            continue;
+        if (anterior)
+            QWidget::setTabOrder(anterior, widget);
+        anterior = widget;
     }
+    AplicarColoresDelSistema(ventana, diseno);
+}
 
-    std::sort(
-        porTabulacion.begin(), porTabulacion.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < porTabulacion.size(); ++i)
-        QWidget::setTabOrder(porTabulacion[i - 1].second, porTabulacion[i].second);
+void AplicarColoresDelSistema(QWidget* ventana, const diseno::Ventana& diseno)
+{
+    for (const diseno::Control& control : diseno.controles) {
+        if (control.colorTexto.tipo != diseno::TipoColor::Resaltado)
+            continue;
+        // An answer's selector is drawn as option buttons are everywhere (a dot on the scheme's
+        // base colour), not in the light yellow of its frame's caption.
+        if (control.clase == diseno::Clase::Opcion)
+            colores::UsarColoresDeOpcion(ControlDelDiseno(ventana, control.nombre));
+        else
+            colores::UsarTextoResaltado(ControlDelDiseno(ventana, control.nombre));
+    }
 }
 
 } // namespace apariencia

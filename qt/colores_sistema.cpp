@@ -3,9 +3,7 @@
 #include "contraste.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QWidget>
-
 
 namespace colores {
 
@@ -13,7 +11,8 @@ namespace {
 
 contraste::Rgb Rgb(const QColor& c)
 {
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
+    return {
+        static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
 }
 
 } // namespace
@@ -55,43 +54,16 @@ void Copiar(QWidget* control, bool opcion)
         control->setPalette(paleta);
 }
 
-// Copies the colours again whenever the palette changes: a new application palette reaches the
-// controls as a change of the palette they inherit.
-class Seguidor : public QObject {
-public:
-    Seguidor(QWidget* control, bool opcion)
-        : QObject(control)
-        , m_opcion(opcion)
-    {
-    }
-
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::PaletteChange || evento->type() == QEvent::ApplicationPaletteChange)
-            Copiar(static_cast<QWidget*>(objeto), m_opcion);
-        return false;
-    }
-
-private:
-    bool m_opcion;
-};
-
-void Seguir(QWidget* control, bool opcion)
-{
-    Copiar(control, opcion);
-    control->installEventFilter(new Seguidor(control, opcion));
-}
-
 } // namespace
 
 void UsarTextoResaltado(QWidget* control)
 {
-    Seguir(control, false);
+    Copiar(control, false);
 }
 
 void UsarColoresDeOpcion(QWidget* opcion)
 {
-    Seguir(opcion, true);
+    Copiar(opcion, true);
 }
 
 } // namespace colores

@@ -14,8 +14,8 @@ double Contraste(const QColor& a, const QColor& b);
 QColor Legible(const QColor& color, const QColor& fondo, double minimo);
 
 // Text in the scheme's colour for highlighted text, over the control's own background; white
-// instead where that colour has less than 4.5:1 contrast against it. Followed while the program
-// runs.
+// instead where that colour has less than 4.5:1 contrast against it. The window applies it again
+// whenever the scheme changes, so that it is followed while the program runs.
 void UsarTextoResaltado(QWidget* control);
 
 // An option button: its caption as above; its circle in the scheme's base colour and its dot in

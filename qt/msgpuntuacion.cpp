@@ -1,11 +1,13 @@
 #include "msgpuntuacion.h"
 
-#include "apariencia.h"
+#include "apariencia_plataforma.h"
 #include "aplicar_diseno.h"
 #include "diseno_ventanas.h"
 #include "en_pantalla.h"
 #include "manejo_errores.h"
 #include "ui_msgpuntuacion.h"
+
+#include <QShowEvent>
 
 MsgPuntuacion::MsgPuntuacion(QWidget* parent)
     : QDialog(parent)
@@ -17,16 +19,32 @@ MsgPuntuacion::MsgPuntuacion(QWidget* parent)
         | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_DeleteOnClose);
     apariencia::AplicarDiseno(this, diseno::MsgPuntuacion);
-    apariencia::FijarTamano(this, size());
-    apariencia::QuitarDeLaBarraDeTareas(this);
-    apariencia::MantenerEnPantalla(this);
+    setFixedSize(size());
+    m_enPantalla = new apariencia::EnPantalla(this);
 
     m_ui->OKButton->setFocus();
-    apariencia::PulsarAlInstante(m_ui->OKButton);
     errores::Conectar(m_ui->OKButton, &QPushButton::clicked, this, &MsgPuntuacion::OKButton_Click);
 }
 
 MsgPuntuacion::~MsgPuntuacion() = default;
+
+void MsgPuntuacion::showEvent(QShowEvent* evento)
+{
+    // Before the mapping, as for the main window; the window manager offers no resizing either.
+    if (!evento->spontaneous()) {
+        m_enPantalla->AlMostrar();
+        apariencia::plataforma::MarcarSinBarraDeTareas(this);
+        apariencia::plataforma::NegarRedimensionado(this);
+    }
+    QDialog::showEvent(evento);
+}
+
+void MsgPuntuacion::changeEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::PaletteChange && m_enPantalla)
+        apariencia::AplicarColoresDelSistema(this, diseno::MsgPuntuacion);
+    QDialog::changeEvent(evento);
+}
 
 void MsgPuntuacion::FijarTextoResultado(const QString& texto)
 {

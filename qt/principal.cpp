@@ -2,6 +2,7 @@
 
 #include "accesibilidad.h"
 #include "apariencia.h"
+#include "apariencia_plataforma.h"
 #include "aplicar_diseno.h"
 #include "diseno_ventanas.h"
 #include "en_pantalla.h"
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QShowEvent>
 
 #include <stdexcept>
 
@@ -25,13 +27,11 @@ Principal::Principal(QWidget* parent)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     apariencia::AplicarDiseno(this, diseno::Principal);
-    apariencia::QuitarDeLaBarraDeTareas(this);
-    apariencia::MantenerEnPantalla(this);
+    m_enPantalla = new apariencia::EnPantalla(this);
 
     // Enter presses the button as well, though this is no dialog.
     m_ui->Boton->setAutoDefault(true);
     m_ui->Boton->setFocus();
-    apariencia::PulsarAlInstante(m_ui->Boton);
     m_narrador = new accesibilidad::Narrador(
         this, {m_ui->Etiqueta, {m_ui->Option1, m_ui->Option2, m_ui->Option3}, m_ui->LbPuntuacion, m_ui->Boton});
     errores::Conectar(m_ui->Boton, &QPushButton::clicked, this, &Principal::Boton_Click);
@@ -64,6 +64,26 @@ void Principal::closeEvent(QCloseEvent* evento)
         return;
     }
     QWidget::closeEvent(evento);
+}
+
+void Principal::showEvent(QShowEvent* evento)
+{
+    // Qt sends the show event before it maps the window, and keeps the properties it finds then:
+    // what the window manager must read at the mapping is set now.
+    if (!evento->spontaneous()) {
+        m_enPantalla->AlMostrar();
+        apariencia::plataforma::MarcarSinBarraDeTareas(this);
+    }
+    QWidget::showEvent(evento);
+}
+
+void Principal::changeEvent(QEvent* evento)
+{
+    // A new colour scheme reaches the window as a change of the palette it inherits (setupUi's
+    // own palette comes before the design is applied, and has nothing to follow).
+    if (evento->type() == QEvent::PaletteChange && m_enPantalla)
+        apariencia::AplicarColoresDelSistema(this, diseno::Principal);
+    QWidget::changeEvent(evento);
 }
 
 void Principal::Form_Load()

@@ -19,6 +19,10 @@ namespace accesibilidad {
 class Narrador;
 }
 
+namespace apariencia {
+class EnPantalla;
+}
+
 // The main window: the introduction, the forty questions, the running score and the one button
 // that drives the test. It owns the test's session and is the window that the session drives.
 // Closing it unloads it: the window deletes itself, and its session with it.
@@ -49,6 +53,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     void Form_Load();
@@ -61,5 +67,6 @@ private:
     SesionTest m_sesion;
     QPointer<MsgPuntuacion> m_msgPuntuacion;
     accesibilidad::Narrador* m_narrador;
+    apariencia::EnPantalla* m_enPantalla = nullptr; // null until the design is applied
     bool m_cargada = false;
 };

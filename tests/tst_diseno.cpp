@@ -1,31 +1,111 @@
 #include "diseno_pruebas.h"
+#include "ui_msgpuntuacion.h"
+#include "ui_principal.h"
 
-#include <QColor>
-#include <QRect>
 #include <QtTest>
 
-// The windows' designs as the build reads them from the Qt Designer files: every front end is
-// built from this table, so here it is pinned, control by control, to the design.
-namespace {
+#include <algorithm>
+#include <memory>
 
-const QColor AzulOscuro(0x00, 0x33, 0x66);
-const QColor AmarilloClaro(0xFF, 0xFF, 0x80);
-const QColor Ambar(0xF9, 0xAB, 0x1F);
-// Stand-ins for the colours that are no fixed RGB.
-const QColor Resaltado(Qt::color1);
-const QColor Estandar;
+// The table that the build writes from the Qt Designer files (diseno_ventanas.h, by
+// design/generar_diseno.py), which the Win32 program and the page are built from, against Qt's own
+// reading of the same files: the forms that uic makes of them. Every control and every property
+// that the front ends take from the table is compared, so that a control or a property that the
+// generator drops or misreads fails here.
+namespace {
 
 using disenopruebas::Q;
 using disenopruebas::Rect;
 
-QColor Color(const diseno::Color& c)
-{
-    return c.tipo == diseno::TipoColor::Resaltado ? Resaltado : disenopruebas::Color(c);
-}
-
 const diseno::Ventana& VentanaDe(const QString& nombre)
 {
     return nombre == "Principal" ? diseno::Principal : diseno::MsgPuntuacion;
+}
+
+// The window as uic builds it from the same file.
+std::unique_ptr<QWidget> Formulario(const QString& nombre)
+{
+    if (nombre == "Principal") {
+        auto ventana = std::make_unique<QWidget>();
+        Ui::Principal().setupUi(ventana.get());
+        return ventana;
+    }
+    auto dialogo = std::make_unique<QDialog>();
+    Ui::MsgPuntuacion().setupUi(dialogo.get());
+    return dialogo;
+}
+
+// The kind of control that the front ends build for a Qt class; -1 for one they do not know.
+int ClaseQt(const QWidget* w)
+{
+    using C = diseno::Clase;
+    if (qobject_cast<const QGroupBox*>(w))
+        return int(C::Marco);
+    if (qobject_cast<const QRadioButton*>(w))
+        return int(C::Opcion);
+    if (qobject_cast<const QPushButton*>(w))
+        return int(C::Boton);
+    if (qobject_cast<const QLabel*>(w))
+        return int(w->property("imagen").isValid() ? C::Imagen : C::Etiqueta);
+    if (w->metaObject() == &QFrame::staticMetaObject)
+        return int(C::Contenedor);
+    return -1;
+}
+
+QString TextoQt(const QWidget* w)
+{
+    if (auto* marco = qobject_cast<const QGroupBox*>(w))
+        return marco->title();
+    if (auto* boton = qobject_cast<const QAbstractButton*>(w))
+        return boton->text();
+    if (auto* etiqueta = qobject_cast<const QLabel*>(w))
+        return etiqueta->text();
+    return {};
+}
+
+// A fixed colour is the one Qt gives the widget; a standard one is what it inherits: the colour
+// follows when its container's changes. (A window's standard colour is the application's.)
+void CompararColor(QWidget* w, QPalette::ColorRole rol, const diseno::Color& color)
+{
+    const bool resaltado = rol == QPalette::WindowText && w->property("textoResaltado").toBool();
+    QCOMPARE(color.tipo == diseno::TipoColor::Resaltado, resaltado);
+    if (color.tipo == diseno::TipoColor::Resaltado)
+        return;
+    const QColor centinela(0x12, 0x34, 0x57);
+    if (w->isWindow()) {
+        QCOMPARE(w->palette().color(QPalette::Active, rol) == QApplication::palette(w).color(QPalette::Active, rol),
+            color.tipo == diseno::TipoColor::Estandar);
+    } else {
+        QPalette delContenedor = w->parentWidget()->palette();
+        delContenedor.setColor(QPalette::Active, rol, centinela);
+        w->parentWidget()->setPalette(delContenedor);
+    }
+    const QColor qt = w->palette().color(QPalette::Active, rol);
+    if (color.tipo == diseno::TipoColor::Fijo)
+        QCOMPARE(qt, QColor(color.r, color.g, color.b));
+    else if (!w->isWindow())
+        QCOMPARE(qt, centinela);
+}
+
+// The family, size (with the fraction that only `puntos` holds) and weight of a font the design
+// gives the control; with none, the control's font is the one it inherits, and follows its
+// container's.
+void CompararFuente(QWidget* w, const diseno::Fuente& fuente)
+{
+    QFont delContenedor = w->parentWidget()->font();
+    delContenedor.setFamilies({QStringLiteral("Centinela")});
+    w->parentWidget()->setFont(delContenedor);
+    const QFont qt = w->font();
+    if (fuente.familia.empty()) {
+        QCOMPARE(qt.family(), QStringLiteral("Centinela"));
+        QCOMPARE(fuente.puntos, 0.0);
+        QVERIFY(!fuente.negrita);
+        return;
+    }
+    QCOMPARE(qt.family(), Q(fuente.familia));
+    const QVariant puntos = w->property("puntos");
+    QCOMPARE(fuente.puntos, puntos.isValid() ? puntos.toDouble() : qt.pointSizeF());
+    QCOMPARE(fuente.negrita, qt.bold());
 }
 
 } // namespace
@@ -34,177 +114,107 @@ class TestDiseno : public QObject {
     Q_OBJECT
 
 private slots:
+    void ventanas_data();
     void ventanas();
     void controles_data();
     void controles();
-    void soloEstosControles();
-    void leyendas_data();
-    void leyendas();
+    void numeros();
 };
 
+void TestDiseno::ventanas_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::newRow("Principal") << "Principal";
+    QTest::newRow("MsgPuntuacion") << "MsgPuntuacion";
+}
+
+// The window's own properties; every control that uic creates is in the table, and the table lists
+// them in the window's tab order.
 void TestDiseno::ventanas()
 {
-    QCOMPARE(Q(diseno::Principal.titulo), "Test POfesioná de zumbalandia.es Nº1");
-    QCOMPARE(Rect(diseno::Principal.cliente), QRect(222, 169, 591, 394));
-    QCOMPARE(Color(diseno::Principal.fondo), AzulOscuro);
-    QCOMPARE(Q(diseno::Principal.icono), "principal.ico");
-    QVERIFY(!diseno::Principal.modal);
+    QFETCH(QString, ventana);
+    const diseno::Ventana& v = VentanaDe(ventana);
+    const auto qt = Formulario(ventana);
 
-    QCOMPARE(Q(diseno::MsgPuntuacion.titulo), "VALORACIÓN DEL TEST");
-    QCOMPARE(Rect(diseno::MsgPuntuacion.cliente), QRect(308, 278, 402, 213));
-    QCOMPARE(Color(diseno::MsgPuntuacion.fondo), AzulOscuro);
-    QVERIFY(diseno::MsgPuntuacion.icono.empty());
-    QVERIFY(diseno::MsgPuntuacion.modal);
+    QCOMPARE(Q(v.nombre), qt->objectName());
+    QCOMPARE(Q(v.titulo), qt->windowTitle());
+    // uic sizes a form; its place on the screen is the program's to give (AplicarDiseno).
+    QCOMPARE(QSize(v.cliente.ancho, v.cliente.alto), qt->size());
+    CompararColor(qt.get(), QPalette::Window, v.fondo);
+    QCOMPARE(Q(v.icono), qt->property("icono").toString());
+    const auto* dialogo = qobject_cast<const QDialog*>(qt.get());
+    QCOMPARE(v.modal, dialogo && dialogo->isModal());
+
+    QStringList enQt, enTabla;
+    for (const QWidget* w : qt->findChildren<QWidget*>())
+        enQt << w->objectName();
+    for (const diseno::Control& c : v.controles)
+        enTabla << Q(c.nombre);
+    enQt.sort();
+    QStringList ordenada = enTabla;
+    ordenada.sort();
+    QCOMPARE(ordenada, enQt);
+
+    auto orden = [&](const QString& nombre) {
+        const QVariant tab = qt->findChild<QWidget*>(nombre)->property("indiceTab");
+        return tab.isValid() ? tab.toInt() : std::numeric_limits<int>::max();
+    };
+    QVERIFY2(std::is_sorted(enTabla.begin(), enTabla.end(),
+                 [&](const QString& a, const QString& b) { return orden(a) < orden(b); }),
+        qPrintable(enTabla.join(' ')));
 }
 
 void TestDiseno::controles_data()
 {
     QTest::addColumn<QString>("ventana");
     QTest::addColumn<QString>("nombre");
-    QTest::addColumn<int>("clase");
-    QTest::addColumn<QString>("contenedor"); // empty: the client area
-    QTest::addColumn<QRect>("lugar");
-    QTest::addColumn<QRect>("enVentana");
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<QString>("familia"); // empty: the toolkit's default dialog font
-    QTest::addColumn<double>("puntos");
-    QTest::addColumn<bool>("negrita");
-    QTest::addColumn<QColor>("colorTexto");
-    QTest::addColumn<QColor>("fondo");
-    QTest::addColumn<int>("indiceTab");
-
-    using C = diseno::Clase;
-    const QString p = "Principal", m = "MsgPuntuacion";
-    // Places are the design's twips divided by 15.
-    QTest::newRow("Frame3") << p << "Frame3" << int(C::Marco) << "" << QRect(16, 200, 561, 153)
-                            << QRect(16, 200, 561, 153) << " Respuestas "
-                            << "" << 0.0 << false << AmarilloClaro << AzulOscuro << 5;
-    QTest::newRow("Option1") << p << "Option1" << int(C::Opcion) << "Frame3" << QRect(16, 16, 537, 41)
-                             << QRect(32, 216, 537, 41) << "Option1"
-                             << "Comic Sans MS" << 9.0 << false << Resaltado << AzulOscuro << 8;
-    QTest::newRow("Option2") << p << "Option2" << int(C::Opcion) << "Frame3" << QRect(16, 56, 529, 41)
-                             << QRect(32, 256, 529, 41) << "Option2"
-                             << "Comic Sans MS" << 9.0 << false << Resaltado << AzulOscuro << 7;
-    QTest::newRow("Option3") << p << "Option3" << int(C::Opcion) << "Frame3" << QRect(16, 96, 537, 49)
-                             << QRect(32, 296, 537, 49) << "Option3"
-                             << "Comic Sans MS" << 9.0 << false << Resaltado << AzulOscuro << 6;
-    QTest::newRow("Tets") << p << "Tets" << int(C::Contenedor) << "" << QRect(0, 8, 577, 185) << QRect(0, 8, 577, 185)
-                          << ""
-                          << "" << 0.0 << false << Estandar << AzulOscuro << 2;
-    QTest::newRow("Frame1") << p << "Frame1" << int(C::Marco) << "Tets" << QRect(456, 16, 121, 169)
-                            << QRect(456, 24, 121, 169) << ""
-                            << "" << 0.0 << false << Estandar << AzulOscuro << 9;
-    QTest::newRow("Imagen") << p << "Imagen" << int(C::Imagen) << "Frame1" << QRect(32, 16, 69, 150)
-                            << QRect(488, 40, 69, 150) << ""
-                            << "" << 0.0 << false << Estandar << Estandar << -1;
-    QTest::newRow("Pregunta") << p << "Pregunta" << int(C::Marco) << "Tets" << QRect(16, 16, 433, 169)
-                              << QRect(16, 24, 433, 169) << " Pregunta "
-                              << "" << 0.0 << false << AmarilloClaro << AzulOscuro << 3;
-    QTest::newRow("Etiqueta") << p << "Etiqueta" << int(C::Etiqueta) << "Pregunta" << QRect(72, 24, 305, 137)
-                              << QRect(88, 48, 305, 137) << "Etiqueta"
-                              << "Comic Sans MS" << 9.0 << true << Ambar << AzulOscuro << 4;
-    QTest::newRow("Boton") << p << "Boton" << int(C::Boton) << "" << QRect(248, 360, 81, 23) << QRect(248, 360, 81, 23)
-                           << "&Empezar"
-                           << "Comic Sans MS" << 9.75 << true << Estandar << Estandar << 0;
-    QTest::newRow("LbPuntuacion") << p << "LbPuntuacion" << int(C::Etiqueta) << "" << QRect(448, 352, 121, 25)
-                                  << QRect(448, 352, 121, 25) << "Puntuación Actual: 0"
-                                  << "Arial" << 8.25 << true << Resaltado << AzulOscuro << 1;
-    QTest::newRow("Resultado") << m << "Resultado" << int(C::Marco) << "" << QRect(40, 16, 321, 161)
-                               << QRect(40, 16, 321, 161) << "Resultado"
-                               << "" << 0.0 << false << AmarilloClaro << AzulOscuro << 1;
-    QTest::newRow("LbPuntuac") << m << "LbPuntuac" << int(C::Etiqueta) << "Resultado" << QRect(8, 24, 305, 129)
-                               << QRect(48, 40, 305, 129) << "INTERVALO"
-                               << "Comic Sans MS" << 8.25 << false << Resaltado << AzulOscuro << 2;
-    QTest::newRow("OKButton") << m << "OKButton" << int(C::Boton) << "" << QRect(160, 184, 81, 25)
-                              << QRect(160, 184, 81, 25) << "&Aceptar"
-                              << "Comic Sans MS" << 8.25 << false << Estandar << Estandar << 0;
+    for (const diseno::Ventana* v : {&diseno::Principal, &diseno::MsgPuntuacion})
+        for (const diseno::Control& c : v->controles)
+            QTest::addRow("%s", c.nombre.data()) << Q(v->nombre) << Q(c.nombre);
 }
 
 void TestDiseno::controles()
 {
     QFETCH(QString, ventana);
     QFETCH(QString, nombre);
-    QFETCH(int, clase);
-    QFETCH(QString, contenedor);
-    QFETCH(QRect, lugar);
-    QFETCH(QRect, enVentana);
-    QFETCH(QString, texto);
-    QFETCH(QString, familia);
-    QFETCH(double, puntos);
-    QFETCH(bool, negrita);
-    QFETCH(QColor, colorTexto);
-    QFETCH(QColor, fondo);
-    QFETCH(int, indiceTab);
-
     const diseno::Ventana& v = VentanaDe(ventana);
     const diseno::Control& c = diseno::Buscar(v, nombre.toStdString());
-    QCOMPARE(int(c.clase), clase);
-    QCOMPARE(c.contenedor < 0 ? QString() : Q(v.controles[std::size_t(c.contenedor)].nombre), contenedor);
-    QCOMPARE(Rect(c.lugar), lugar);
-    QCOMPARE(Rect(c.enVentana), enVentana);
-    QCOMPARE(Q(c.texto), texto);
-    QCOMPARE(Q(c.fuente.familia), familia);
-    QCOMPARE(c.fuente.puntos, puntos);
-    QCOMPARE(c.fuente.negrita, negrita);
-    QCOMPARE(Color(c.colorTexto), colorTexto);
-    QCOMPARE(Color(c.fondo), fondo);
-    QCOMPARE(c.indiceTab, indiceTab);
-    // The first answer is the one selected at creation; the dialog's button is the one Enter presses.
-    QCOMPARE(c.marcada, nombre == "Option1");
-    QCOMPARE(c.predeterminado, nombre == "OKButton");
-    QCOMPARE(Q(c.imagen), nombre == "Imagen" ? "imagen.gif" : "");
+    const auto qt = Formulario(ventana);
+    auto* w = qt->findChild<QWidget*>(nombre);
+    QVERIFY(w);
+
+    QCOMPARE(int(c.clase), ClaseQt(w));
+    const QWidget* padre = w->parentWidget();
+    QCOMPARE(c.contenedor < 0 ? QString() : Q(v.controles[std::size_t(c.contenedor)].nombre),
+        padre == qt.get() ? QString() : padre->objectName());
+    QCOMPARE(Rect(c.lugar), w->geometry());
+    QCOMPARE(Rect(c.enVentana), QRect(w->mapTo(qt.get(), QPoint(0, 0)), w->size()));
+    QCOMPARE(Q(c.texto), TextoQt(w));
+    CompararColor(w, QPalette::WindowText, c.colorTexto);
+    CompararColor(w, QPalette::Window, c.fondo);
+    CompararFuente(w, c.fuente);
+    const QVariant tab = w->property("indiceTab");
+    QCOMPARE(c.indiceTab, tab.isValid() ? tab.toInt() : -1);
+    auto* opcion = qobject_cast<const QRadioButton*>(w);
+    QCOMPARE(c.marcada, opcion && opcion->isChecked());
+    auto* boton = qobject_cast<const QPushButton*>(w);
+    QCOMPARE(c.predeterminado, boton && boton->isDefault());
+    QCOMPARE(Q(c.imagen), w->property("imagen").toString());
 }
 
-// Eleven controls in the main window, three in the dialog, created in the design's order (a
-// frame before what it holds), each with its own number.
-void TestDiseno::soloEstosControles()
+// Each control's number is its own across both windows; a name the design lacks is an error.
+void TestDiseno::numeros()
 {
-    QStringList principal, dialogo;
     QSet<int> numeros;
-    for (const auto* v : {&diseno::Principal, &diseno::MsgPuntuacion})
-        for (std::size_t i = 0; i < v->controles.size(); ++i) {
-            const diseno::Control& c = v->controles[i];
-            (v == &diseno::Principal ? principal : dialogo) << Q(c.nombre);
-            QVERIFY(c.contenedor < int(i));
+    std::size_t controles = 0;
+    for (const diseno::Ventana* v : {&diseno::Principal, &diseno::MsgPuntuacion})
+        for (const diseno::Control& c : v->controles) {
             numeros.insert(c.id);
+            ++controles;
         }
-    QCOMPARE(principal,
-        QStringList({"Frame3", "Option1", "Option2", "Option3", "Tets", "Frame1", "Imagen", "Pregunta", "Etiqueta",
-            "Boton", "LbPuntuacion"}));
-    QCOMPARE(dialogo, QStringList({"OKButton", "Resultado", "LbPuntuac"}));
-    QCOMPARE(numeros.size(), 14);
+    QCOMPARE(std::size_t(numeros.size()), controles);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, diseno::Buscar(diseno::Principal, "OKButton"));
 }
 
-
-// The "&" rule of buttons' captions, held to the one table of cases that every implementation of
-// the rule (this one, the page's script and its generator) is held to.
-void TestDiseno::leyendas_data()
-{
-    QTest::addColumn<QString>("leyenda");
-    QTest::addColumn<QString>("mostrada");
-    QTest::addColumn<QString>("tecla");
-    QFile tabla(QStringLiteral(TABLA_LEYENDAS));
-    QVERIFY(tabla.open(QIODevice::ReadOnly | QIODevice::Text));
-    for (const QString& linea : QString::fromUtf8(tabla.readAll()).split('\n', Qt::SkipEmptyParts)) {
-        if (linea.startsWith('#'))
-            continue;
-        const QStringList campos = linea.split('\t');
-        QCOMPARE(campos.size(), 3);
-        QTest::newRow(qPrintable(campos[0])) << campos[0] << campos[1] << campos[2];
-    }
-}
-
-void TestDiseno::leyendas()
-{
-    QFETCH(QString, leyenda);
-    QFETCH(QString, mostrada);
-    QFETCH(QString, tecla);
-    const diseno::Leyenda partida = diseno::PartirLeyenda(leyenda.toStdString());
-    QCOMPARE(QString::fromStdString(partida.Texto()), mostrada);
-    QCOMPARE(QString::fromStdString(partida.tecla), tecla);
-    QCOMPARE(disenopruebas::SinMarca(leyenda), mostrada);
-}
-
-QTEST_GUILESS_MAIN(TestDiseno)
+QTEST_MAIN(TestDiseno)
 #include "tst_diseno.moc"

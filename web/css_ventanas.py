@@ -49,7 +49,7 @@ def ventana(v: diseno_ui.Ventana) -> str:
             {"width": f"{v.cliente.ancho}px", "height": f"{v.cliente.alto}px", "background-color": color(v.fondo)},
         )
     ]
-    for c in v.controles:
+    for c in v.documento:
         propiedades = {
             "left": f"{c.lugar.x}px",
             "top": f"{c.lugar.y}px",

@@ -14,20 +14,21 @@ function ventanaActiva(principal) {
   return principal.isConnected ? principal : null;
 }
 
-// The controls of a window that Tab stops at, in its tab order; a group of options is one stop,
-// at its selected option.
+// The controls of a window that Tab stops at, in its tab order: the design's, which the page's
+// build lists on the window (data-orden-tab), or else the page's order. A group of options is one
+// stop, at its selected option.
 function paradasDeTab(ventana) {
-  const visibles = Array.from(ventana.querySelectorAll('button:not(.cerrar), input')).filter(
-    (e) => e.tabIndex >= 0 && !e.disabled && e.checkVisibility()
-  );
-  const paradas = visibles.filter((e) => {
+  const listados = ventana.dataset.ordenTab
+    ? ventana.dataset.ordenTab.split(' ').map((id) => document.getElementById(id))
+    : Array.from(ventana.querySelectorAll('button:not(.cerrar), input'));
+  const visibles = listados
+    .map((e) => (e && e.matches('label') ? e.querySelector('input') : e))
+    .filter((e) => e && e.tabIndex >= 0 && !e.disabled && e.checkVisibility());
+  return visibles.filter((e) => {
     if (e.type !== 'radio') return true;
     const grupo = visibles.filter((o) => o.type === 'radio' && o.name === e.name);
     return e.checked || (!grupo.some((o) => o.checked) && e === grupo[0]);
   });
-  // Tab indices from 1 up first, in their order; then the rest, in the page's order.
-  const orden = (e) => (e.tabIndex > 0 ? e.tabIndex : Infinity);
-  return paradas.map((e, i) => [e, i]).sort((a, b) => orden(a[0]) - orden(b[0]) || a[1] - b[1]).map(([e]) => e);
 }
 
 // The resizing grip of a sizable window's corner, which a click must reach.

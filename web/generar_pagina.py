@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the web page of the program's windows from their Qt Designer files.
 
-Usage: generar_pagina.py SALIDA PYFTSUBSET TEXTOS PRODUCTO PRINCIPAL.ui DIALOGO.ui...
+Usage: generar_pagina.py SALIDA PYFTSUBSET TEXTOS ROTULOS PRODUCTO PRINCIPAL.ui DIALOGO.ui...
 Writes SALIDA/index.html and SALIDA/estilo.css (ventana.css, then the designs' own rules), copies
 the picture and the window icon that the designs name, converts the fonts they use, cut to the
-characters that the designs and the engine's texts (TEXTOS, textos_web.cpp's lines) can show, and
+characters that the designs and the engine's texts (TEXTOS, textos_web.cpp's lines) can show, shows
+the buttons' captions split at their access keys as ROTULOS (rotulos_web.cpp's lines) has them, and
 writes the web app manifest under the product's name PRODUCTO with its icons. The first design is
 the main window; the others are its modal dialogs. Everything the page says of a window comes
 from its design: places, sizes, texts, colours, fonts, titles, tab order.
@@ -148,8 +149,9 @@ def estilo(ventanas: list[diseno_ui.Ventana]) -> str:
 
 
 def main() -> int:
-    salida, pyftsubset, archivo_textos, producto = sys.argv[1:5]
-    ventanas = [diseno_ui.leer(d) for d in sys.argv[5:]]
+    salida, pyftsubset, archivo_textos, archivo_rotulos, producto = sys.argv[1:6]
+    ventanas = [diseno_ui.leer(d) for d in sys.argv[6:]]
+    html_ventanas.leer_rotulos(archivo_rotulos)
     principal, dialogos = ventanas[0], ventanas[1:]
     textos = fuentes_web.leer_textos(archivo_textos)
     caras = fuentes_web.caras(ventanas)

@@ -16,39 +16,31 @@ CAJA_CERRAR = '<button type="button" class="cerrar" tabindex="-1" aria-label="Ce
 ENFOCABLES = (Clase.BOTON, Clase.OPCION)
 
 
-def tecla_de_acceso(texto: str) -> tuple[str, Optional[str], str]:
-    """Splits a caption at its access key: ("", "E", "mpezar") for "&Empezar"; "&&" is an "&"."""
-    antes, tecla, despues = "", None, ""
-    i = 0
-    while i < len(texto):
-        caracter = texto[i]
-        if caracter == "&" and i + 1 < len(texto):
-            i += 1
-            caracter = texto[i]
-            if caracter != "&" and tecla is None:
-                tecla = caracter
-                i += 1
-                continue
-        if tecla is None:
-            antes += caracter
-        else:
-            despues += caracter
-        i += 1
-    return antes, tecla, despues
+# Each button's caption split at its access key, ("", "E", "mpezar") for "&Empezar", as the
+# product's caption rule (design/leyenda.*) splits it: rotulos_web.cpp writes them at build time.
+_ROTULOS: dict[str, tuple[str, Optional[str], str]] = {}
+
+
+def leer_rotulos(ruta: str) -> None:
+    """Reads rotulos_web.cpp's lines: Control, before, key (empty: none), after."""
+    with open(ruta, encoding="utf-8") as archivo:
+        for linea in archivo.read().splitlines():
+            control, antes, tecla, despues = linea.split("\t")
+            _ROTULOS[control] = (antes, tecla or None, despues)
 
 
 def _atributos(pares: dict[str, Optional[str]]) -> str:
     return "".join(f' {k}="{escape(v)}"' if v != "" else f" {k}" for k, v in pares.items() if v is not None)
 
 
-def _primero_en_tab(ventana: diseno_ui.Ventana) -> Optional[str]:
-    enfocables = [c for c in ventana.controles if c.clase in ENFOCABLES and c.indice_tab is not None]
-    return min(enfocables, key=lambda c: c.indice_tab).nombre if enfocables else None
+def _en_tab(ventana: diseno_ui.Ventana) -> list[str]:
+    """The controls that take the focus, in the window's tab order (the model's own order)."""
+    return [c.nombre for c in ventana.controles if c.clase in ENFOCABLES and c.indice_tab is not None]
 
 
 def _boton(c: diseno_ui.Control, enfoque: bool) -> str:
-    antes, tecla, despues = tecla_de_acceso(c.texto)
-    atributos = {"type": "button", "id": c.nombre, "class": "boton", "tabindex": str(c.indice_tab + 1)}
+    antes, tecla, despues = _ROTULOS[c.nombre]
+    atributos = {"type": "button", "id": c.nombre, "class": "boton"}
     if tecla:
         # The page's script presses the button for Alt and this key.
         atributos["aria-keyshortcuts"] = f"Alt+{tecla.upper()}"
@@ -67,7 +59,7 @@ def _control(c: diseno_ui.Control, hijos: str, enfoque: bool) -> str:
     if c.clase is Clase.ETIQUETA:
         return f'<p id="{c.nombre}" class="etiqueta">{escape(c.texto)}</p>'
     if c.clase is Clase.OPCION:
-        atributos = {"type": "radio", "name": c.contenedor or "opciones", "tabindex": str(c.indice_tab + 1)}
+        atributos = {"type": "radio", "name": c.contenedor or "opciones"}
         if c.marcada:
             atributos["checked"] = ""
         return (
@@ -87,13 +79,13 @@ def _control(c: diseno_ui.Control, hijos: str, enfoque: bool) -> str:
 
 
 def controles(ventana: diseno_ui.Ventana) -> str:
-    """The controls of the window's client area, nested as the design nests them."""
-    primero = _primero_en_tab(ventana)
+    """The controls of the window's client area, nested and stacked as the design writes them."""
+    primero = next(iter(_en_tab(ventana)), None)
 
     def dentro_de(contenedor: Optional[str]) -> str:
         return "".join(
             _control(c, dentro_de(c.nombre), c.nombre == primero)
-            for c in ventana.controles
+            for c in ventana.documento
             if c.contenedor == contenedor
         )
 
@@ -104,6 +96,8 @@ def ventana(v: diseno_ui.Ventana) -> str:
     """A window with its title bar: a modal one as a dialog, the main one as the page's main part,
     hidden until its load event has run."""
     titulo = f"{v.nombre}-titulo"
+    # Tab goes round these in this order (foco.js); the page's order is the design's stacking.
+    orden_tab = f' data-orden-tab="{" ".join(_en_tab(v))}"'
     barra = f'<div class="barra"><span id="{titulo}" class="titulo">{escape(v.titulo)}</span>{CAJA_CERRAR}</div>'
     cuerpo = f'{barra}<div class="cliente">{controles(v)}</div>'
     if v.modal:
@@ -111,9 +105,12 @@ def ventana(v: diseno_ui.Ventana) -> str:
         # over as it opens (everything behind a modal dialog is out of its reach), then the
         # dialog's own labels.
         aviso = f"{v.nombre}-aviso"
-        descripcion = " ".join([aviso] + [c.nombre for c in v.controles if c.clase is Clase.ETIQUETA])
+        descripcion = " ".join([aviso] + [c.nombre for c in v.documento if c.clase is Clase.ETIQUETA])
         return (
-            f'<dialog id="{v.nombre}" class="ventana dialogo" aria-labelledby="{titulo}"'
+            f'<dialog id="{v.nombre}" class="ventana dialogo"{orden_tab} aria-labelledby="{titulo}"'
             f' aria-describedby="{descripcion}"><p id="{aviso}" class="aviso" hidden></p>{cuerpo}</dialog>'
         )
-    return f'<main id="{v.nombre}" class="ventana herramienta" aria-labelledby="{titulo}" hidden>{cuerpo}</main>'
+    return (
+        f'<main id="{v.nombre}" class="ventana herramienta"{orden_tab} aria-labelledby="{titulo}"'
+        f" hidden>{cuerpo}</main>"
+    )

@@ -1,7 +1,7 @@
 // A button's caption: an "&" marks the next character as its access key, shown underlined; "&&"
-// is an "&"; a lone "&" at the end stays. Only the first mark counts. No page code here, so that
-// the tests can hold the rule to their table of cases under Node; the build puts it in front of
-// principal.js.
+// is an "&"; a lone "&" at the end is not shown. Only the first mark gives the key. No page code
+// here, so that the tests can hold the rule to their table of cases under Node; the build puts it
+// in front of principal.js.
 'use strict';
 
 function partirRotulo(texto) {
@@ -11,8 +11,9 @@ function partirRotulo(texto) {
   const caracteres = Array.from(texto);
   for (let i = 0; i < caracteres.length; i++) {
     let caracter = caracteres[i];
-    if (caracter === '&' && i + 1 < caracteres.length) {
-      caracter = caracteres[++i];
+    if (caracter === '&') {
+      if (++i === caracteres.length) break;
+      caracter = caracteres[i];
       if (caracter !== '&' && tecla === null) {
         tecla = caracter;
         continue;

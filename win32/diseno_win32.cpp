@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
@@ -41,21 +40,6 @@ ClaseWin32 DeClase(const diseno::Control& control, const diseno::Control* anteri
     throw std::invalid_argument("clase de control desconocida");
 }
 
-// The window's controls in the order they are created, which is the order Tab follows on
-// Windows: by tab index, the controls that have none last.
-std::vector<const diseno::Control*> OrdenDeCreacion(const diseno::Ventana& ventana)
-{
-    std::vector<const diseno::Control*> orden;
-    for (const diseno::Control& control : ventana.controles)
-        orden.push_back(&control);
-    std::stable_sort(orden.begin(), orden.end(), [](const diseno::Control* a, const diseno::Control* b) {
-        if (a->indiceTab < 0 || b->indiceTab < 0)
-            return b->indiceTab < 0 && a->indiceTab >= 0;
-        return a->indiceTab < b->indiceTab;
-    });
-    return orden;
-}
-
 } // namespace
 
 void RegistrarClase(const diseno::Ventana& ventana, WNDPROC procedimiento, int bytesExtra)
@@ -83,17 +67,18 @@ void PonerCliente(HWND ventana, const diseno::Rect& cliente)
 
 void CrearControles(HWND ventana, const diseno::Ventana& diseno, ObjetosGdi& objetos)
 {
+    // Tab follows the order the controls are created in, which is the design's list.
     const diseno::Control* anterior = nullptr;
-    for (const diseno::Control* control : OrdenDeCreacion(diseno)) {
-        const auto [clase, estilo] = DeClase(*control, anterior);
-        anterior = control;
-        const std::wstring texto = Ancho(control->texto);
-        HWND hijo = CreateWindowExW(0, clase, control->clase == diseno::Clase::Imagen ? nullptr : texto.c_str(),
+    for (const diseno::Control& control : diseno.controles) {
+        const auto [clase, estilo] = DeClase(control, anterior);
+        anterior = &control;
+        const std::wstring texto = Ancho(control.texto);
+        HWND hijo = CreateWindowExW(0, clase, control.clase == diseno::Clase::Imagen ? nullptr : texto.c_str(),
             WS_CHILD | WS_VISIBLE | estilo, 0, 0, 0, 0, ventana,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)), GetModuleHandleW(nullptr), nullptr);
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), GetModuleHandleW(nullptr), nullptr);
         if (!hijo)
             throw std::runtime_error("no se pudo crear un control");
-        if (control->marcada)
+        if (control.marcada)
             SendMessageW(hijo, BM_SETCHECK, BST_CHECKED, 0);
     }
     // A group's one Tab stop is its selected option, where Tab enters the group; selecting

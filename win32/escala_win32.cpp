@@ -1,5 +1,9 @@
 #include "escala_win32.h"
 
+#include "lugar_en_pantalla.h"
+
+#include <vector>
+
 namespace {
 
 // Functions of Windows 10 and later, looked up so that the program still starts on older ones.
@@ -11,6 +15,21 @@ template <typename Funcion> Funcion DeUser32(const char* nombre)
 DWORD Estilo(HWND ventana, int cual)
 {
     return static_cast<DWORD>(GetWindowLongPtrW(ventana, cual));
+}
+
+diseno::Rect DeRect(const RECT& r)
+{
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// Every monitor's work area: the screen without the task bar and the desktop's tool bars.
+BOOL CALLBACK AnadirArea(HMONITOR monitor, HDC, LPRECT, LPARAM lista)
+{
+    MONITORINFO informacion{};
+    informacion.cbSize = sizeof informacion;
+    if (GetMonitorInfoW(monitor, &informacion))
+        reinterpret_cast<std::vector<diseno::Rect>*>(lista)->push_back(DeRect(informacion.rcWork));
+    return TRUE;
 }
 
 } // namespace
@@ -52,22 +71,9 @@ RECT MarcoEnPantalla(HWND ventana, const diseno::Rect& cliente, UINT ppp)
     if (!ajustar || !ajustar(&marco, estilo, FALSE, extendido, ppp))
         AdjustWindowRectEx(&marco, estilo, FALSE, extendido);
 
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoW(MonitorFromRect(&marco, MONITOR_DEFAULTTONEAREST), &monitor))
-        return marco;
-    const RECT& area = monitor.rcWork;
-    int dx = 0;
-    int dy = 0;
-    if (marco.right > area.right)
-        dx = area.right - marco.right;
-    if (marco.bottom > area.bottom)
-        dy = area.bottom - marco.bottom;
-    // Where it is larger than the area, its top-left corner (the title bar) stays in.
-    if (marco.left + dx < area.left)
-        dx = area.left - marco.left;
-    if (marco.top + dy < area.top)
-        dy = area.top - marco.top;
-    OffsetRect(&marco, dx, dy);
+    std::vector<diseno::Rect> areas;
+    EnumDisplayMonitors(nullptr, nullptr, AnadirArea, reinterpret_cast<LPARAM>(&areas));
+    const diseno::Rect lugar = diseno::LugarEnPantalla(DeRect(marco), areas);
+    OffsetRect(&marco, lugar.x - marco.left, lugar.y - marco.top);
     return marco;
 }

@@ -17,6 +17,6 @@ int Escalar(int valor, UINT ppp);
 RECT Escalar(const diseno::Rect& r, UINT ppp);
 
 // The window's outer rect for the design's client area at that DPI: at the design's place where
-// it fits, otherwise moved the least that brings it whole (title bar first) into the work area of
-// the monitor it would be on.
+// it fits, otherwise moved the least that brings it whole (title bar first) into a monitor's work
+// area (design/'s rule, lugar_en_pantalla.h).
 RECT MarcoEnPantalla(HWND ventana, const diseno::Rect& cliente, UINT ppp);

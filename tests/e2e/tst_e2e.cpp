@@ -1,213 +1,8 @@
-#include "diseno_pruebas.h"
-#include "escritorio_x.h"
+#include "prueba_e2e.h"
 
 #include <QTemporaryFile>
-#include <QtTest>
 
-#include <memory>
-
-#include <signal.h>
-#include <sys/prctl.h>
-
-// The finished program on a real X server with a real window manager, driven as a person
-// would: keyboard, mouse, the window manager's close, what ends up on the screen.
-namespace {
-
-using namespace disenopruebas;
-
-const QColor AzulOscuro = Color(diseno::Principal.fondo);
-const QColor Ambar = Color(diseno::Buscar(diseno::Principal, "Etiqueta").colorTexto);
-
-// Where the controls sit in the main window's client area, and the dialog's button in its own.
-const QRect Boton = EnVentana(diseno::Principal, "Boton");
-const QRect Option2 = EnVentana(diseno::Principal, "Option2");
-const QRect Etiqueta = EnVentana(diseno::Principal, "Etiqueta");
-const QRect Imagen = EnVentana(diseno::Principal, "Imagen");
-const QRect OKButton = EnVentana(diseno::MsgPuntuacion, "OKButton");
-
-const QString PatronPrincipal = PatronTitulo(diseno::Principal);
-const QString PatronDialogo = PatronTitulo(diseno::MsgPuntuacion);
-
-QPoint Centro(const QRect& cliente, const QRect& control, int escala = 1)
-{
-    return cliente.topLeft() + escala * control.center();
-}
-
-// Pixel by pixel: the captures carry a colour space that the drawings do not.
-bool MismosPixeles(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-    return true;
-}
-
-// The same colour to the eye: the style's frames tint their inside by a unit or so.
-bool Parecido(const QColor& a, const QColor& b)
-{
-    return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
-}
-
-int Contar(const QImage& imagen, const QRect& zona, const QColor& color)
-{
-    int n = 0;
-    for (int y = zona.top(); y <= zona.bottom(); ++y)
-        for (int x = zona.left(); x <= zona.right(); ++x)
-            n += Parecido(imagen.pixelColor(x, y), color);
-    return n;
-}
-
-} // namespace
-
-// CTest runs this suite twice: on a desktop with a session bus, and on a minimal system with none.
-EscritorioX::Bus BusPedido()
-{
-    return qgetenv("ZUMBA_BUS") == "ninguno" ? EscritorioX::Bus::Ninguno : EscritorioX::Bus::Sesion;
-}
-
-// The built program, or another build of it (the one the Debian package installs).
-QString Programa()
-{
-    return qEnvironmentVariable("ZUMBA_PROGRAMA", QStringLiteral(PROGRAMA));
-}
-
-class TestE2E : public QObject {
-    Q_OBJECT
-
-public:
-    TestE2E()
-        : m_escritorio(BusPedido())
-    {
-    }
-
-private slots:
-    void initTestCase();
-    void cleanup();
-
-    void ventanaPrincipal();
-    void pantallaInicial();
-    void testPorTeclado();
-    void testPorRaton();
-    void cerrarConAltF4();
-    void opcionesHostiles();
-    void altaDensidad();
-
-private:
-    // Starts the program and waits for its main window; returns that window's id.
-    QString Arrancar(const QStringList& argumentos = {}, const QProcessEnvironment& extra = {});
-    // The program must end by itself, with status 0 and nothing written.
-    void EsperarFin();
-    // The screen once two captures in a row agree, so that nothing is still being drawn.
-    QImage CapturaEstable();
-    // Waits until the picture is no longer on the screen.
-    bool EsperarSinImagen(const QRect& cliente);
-    // Waits for the dialog and checks it as the window manager sees it; returns its id.
-    QString RevisarDialogo();
-
-    EscritorioX m_escritorio;
-    std::unique_ptr<QProcess> m_programa;
-};
-
-void TestE2E::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_escritorio.Iniciar(&error), qPrintable(error));
-}
-
-void TestE2E::cleanup()
-{
-    if (m_programa && m_programa->state() != QProcess::NotRunning) {
-        m_programa->kill();
-        m_programa->waitForFinished(5000);
-    }
-    m_programa.reset();
-}
-
-QString TestE2E::Arrancar(const QStringList& argumentos, const QProcessEnvironment& extra)
-{
-    m_programa = std::make_unique<QProcess>();
-    m_programa->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    QProcessEnvironment entorno = m_escritorio.Entorno();
-    entorno.insert(extra);
-    m_programa->setProcessEnvironment(entorno);
-    m_programa->start(Programa(), argumentos);
-    if (!m_programa->waitForStarted(10000))
-        return {};
-    const QString id = m_escritorio.EsperarVentana(PatronPrincipal);
-    // Input goes where the focus is: wait until the window manager has given it to the program.
-    if (!EscritorioX::Esperar([&] { return m_escritorio.VentanaActiva() == id; }, 5000))
-        return {};
-    return id;
-}
-
-void TestE2E::EsperarFin()
-{
-    QVERIFY(m_programa);
-    QVERIFY2(m_programa->waitForFinished(10000),
-        m_escritorio.HayVentana(PatronPrincipal) ? "el programa no terminó; su ventana sigue abierta"
-                                                 : "el programa no terminó, sin ventana");
-    // What the program wrote first: a sanitizer's report says more than the status it caused.
-    const QByteArray error = m_programa->readAllStandardError();
-    QVERIFY2(error.isEmpty(), error.constData());
-    QCOMPARE(m_programa->readAllStandardOutput(), QByteArray());
-    QCOMPARE(m_programa->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(m_programa->exitCode(), 0);
-}
-
-QImage TestE2E::CapturaEstable()
-{
-    QImage anterior = m_escritorio.Captura();
-    QImage actual;
-    EscritorioX::Esperar([&] {
-        actual = m_escritorio.Captura();
-        const bool igual = MismosPixeles(actual, anterior);
-        anterior = actual;
-        return igual && !actual.isNull();
-    });
-    return actual;
-}
-
-bool TestE2E::EsperarSinImagen(const QRect& cliente)
-{
-    const QRect imagen = Imagen.translated(cliente.topLeft());
-    return EscritorioX::Esperar(
-        [&] { return Contar(m_escritorio.Captura(), imagen, AzulOscuro) == imagen.width() * imagen.height(); });
-}
-
-QString TestE2E::RevisarDialogo()
-{
-    const QString dialogo = m_escritorio.EsperarVentana(PatronDialogo);
-    if (dialogo.isEmpty())
-        return {};
-    EscritorioX::Esperar([&] { return m_escritorio.VentanaActiva() == dialogo; }, 5000);
-    if (m_escritorio.Propiedad(dialogo, "_NET_WM_NAME")
-        != QString("_NET_WM_NAME(UTF8_STRING) = \"%1\"").arg(Titulo(diseno::MsgPuntuacion)))
-        return {};
-    const QString tipo = m_escritorio.Propiedad(dialogo, "_NET_WM_WINDOW_TYPE");
-    const QString estado = m_escritorio.Propiedad(dialogo, "_NET_WM_STATE");
-    const QString tamanos = m_escritorio.Propiedad(dialogo, "WM_NORMAL_HINTS");
-    // The Motif hints agree with the fixed size: flags, functions, decorations, ...; neither the
-    // resize function (2) nor the resize handle (4) is offered.
-    const QStringList motif
-        = m_escritorio.Propiedad(dialogo, "_MOTIF_WM_HINTS").section('=', 1).split(',', Qt::SkipEmptyParts);
-    const uint funciones = motif.value(1).trimmed().toUInt(nullptr, 16);
-    const uint decoraciones = motif.value(2).trimmed().toUInt(nullptr, 16);
-    const bool sinRedimensionar
-        = motif.size() == 5 && !(funciones & 1) && !(funciones & 2) && !(decoraciones & 1) && !(decoraciones & 4);
-    const QString tamano
-        = QString("%1 by %2").arg(diseno::MsgPuntuacion.cliente.ancho).arg(diseno::MsgPuntuacion.cliente.alto);
-    const bool bien = tipo.contains("_NET_WM_WINDOW_TYPE_DIALOG") && estado.contains("_NET_WM_STATE_MODAL")
-        && estado.contains("_NET_WM_STATE_SKIP_TASKBAR") && tamanos.contains("minimum size: " + tamano)
-        && tamanos.contains("maximum size: " + tamano)
-        && m_escritorio.GeometriaCliente(dialogo) == Rect(diseno::MsgPuntuacion.cliente) && sinRedimensionar
-        && m_escritorio.VentanaActiva() == dialogo;
-    if (!bien)
-        qWarning() << tipo << estado << tamanos << motif << m_escritorio.GeometriaCliente(dialogo);
-    return bien ? dialogo : QString();
-}
+using namespace e2e;
 
 void TestE2E::ventanaPrincipal()
 {
@@ -219,7 +14,10 @@ void TestE2E::ventanaPrincipal()
     QVERIFY(m_escritorio.Propiedad(id, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
     QVERIFY(m_escritorio.Propiedad(id, "_NET_WM_ICON").contains("Icon (16 x 16)"));
     QCOMPARE(m_escritorio.GeometriaCliente(id), Rect(diseno::Principal.cliente));
-    QVERIFY(m_escritorio.Propiedad(id, "WM_CLASS").contains("\"ridevavezuruvov\""));
+    // WM_CLASS(STRING) = "instance", "class": a dock files the window under the entry of its class.
+    const QString clase = m_escritorio.Propiedad(id, "WM_CLASS").section('"', -2, -2);
+    QCOMPARE(clase, QStringLiteral("ridevavezuruvov"));
+    QCOMPARE(clase, ClaseDeLaEntrada());
     // On a desktop with a session bus the program finds it (for accessibility, among others).
     if (m_escritorio.TipoDeBus() == EscritorioX::Bus::Sesion)
         QVERIFY(EscritorioX::Esperar([&] { return m_escritorio.ProcesosEnElBus().contains(m_programa->processId()); }));
@@ -370,4 +168,3 @@ void TestE2E::altaDensidad()
 }
 
 QTEST_GUILESS_MAIN(TestE2E)
-#include "tst_e2e.moc"
