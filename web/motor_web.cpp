@@ -1,15 +1,20 @@
 // The engine as a WebAssembly module: a window that forwards every operation to the page's script,
 // and a C API that the script calls once per event. Errors never cross into JavaScript as
 // exceptions: each call returns the uncaught-error message, or null when the event's work is done.
+#include "anuncio.h"
 #include "contraste.h"
+#include "diseno_ventanas.h"
 #include "sesion.h"
 #include "textos_error.h"
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // What the page's script provides (ventana_js.js). Each returns a negative number when the
 // operation failed on the page.
@@ -17,7 +22,7 @@ extern "C" {
 int zumba_fijar_texto(const char* control, int largoControl, const char* texto, int largoTexto);
 int zumba_fijar_visible(const char* control, int largoControl, int visible);
 int zumba_esta_marcada(const char* control, int largoControl);
-int zumba_mostrar_resultado(const char* texto, int largoTexto);
+int zumba_mostrar_resultado(const char* texto, int largoTexto, const char* anuncio, int largoAnuncio);
 int zumba_cerrar_principal();
 }
 
@@ -44,6 +49,66 @@ int Largo(std::string_view texto)
     return static_cast<int>(texto.size());
 }
 
+// What the page shows of the texts that a screen reader is told, as the operations done so far have
+// left it: the announcement after each event is worked out from it by the rule that every front
+// end shares (design/anuncio.h).
+class Mostrado {
+public:
+    Mostrado()
+    {
+        // The design's texts, looked up as the module is built: the design's table stays out of it.
+        static constexpr std::array<std::string_view, 7> nombres{
+            "Imagen", "Boton", "LbPuntuacion", "Etiqueta", "Option1", "Option2", "Option3"};
+        static constexpr auto iniciales = [] {
+            std::array<std::string_view, 7> textos;
+            for (std::size_t i = 0; i < textos.size(); ++i)
+                textos[i] = diseno::Buscar(diseno::Principal, nombres[i]).texto;
+            return textos;
+        }();
+        for (std::size_t i = 0; i < m_textos.size(); ++i)
+            m_textos[i] = iniciales[i];
+        m_visibles.fill(true);
+    }
+
+    void Texto(ControlTest control, std::string_view texto)
+    {
+        m_textos[Indice(control)] = texto;
+        m_cambiado = true;
+    }
+    void Visible(ControlTest control, bool visible)
+    {
+        m_visibles[Indice(control)] = visible;
+        // The picture says nothing to a screen reader.
+        m_cambiado = m_cambiado || control != ControlTest::Imagen;
+    }
+    // Whether a text that a screen reader is told changed since the last call.
+    bool Cambiado() { return std::exchange(m_cambiado, false); }
+
+    // What the program says of the window as it is. The rating dialog's part is the dialog's own
+    // reading as it takes the focus (its name, its description, its button).
+    std::string Frase()
+    {
+        anuncio::Ventana vista;
+        vista.texto = m_textos[Indice(ControlTest::Etiqueta)];
+        const std::array opciones{ControlTest::Option1, ControlTest::Option2, ControlTest::Option3};
+        for (std::size_t i = 0; i < opciones.size(); ++i) {
+            vista.opciones[i] = m_textos[Indice(opciones[i])];
+            vista.opcionesVisibles[i] = m_visibles[Indice(opciones[i])];
+        }
+        vista.puntuacion = m_textos[Indice(ControlTest::LbPuntuacion)];
+        vista.puntuacionVisible = m_visibles[Indice(ControlTest::LbPuntuacion)];
+        return anuncio::Frase(anuncio::TrasPulsar(vista, m_puntuacionDicha), anuncio::Origen::Principal);
+    }
+
+private:
+    static std::size_t Indice(ControlTest control) { return static_cast<std::size_t>(control); }
+
+    std::array<std::string, 7> m_textos;
+    std::array<bool, 7> m_visibles{};
+    std::string m_puntuacionDicha;
+    bool m_cambiado = false;
+};
+
 class VentanaWeb final : public VentanaTest {
 public:
     void FijarTexto(ControlTest control, std::string_view texto) override
@@ -52,12 +117,14 @@ public:
             throw std::invalid_argument("la imagen no tiene texto");
         const std::string_view nombre = NombreControl(control);
         Comprobar(zumba_fijar_texto(nombre.data(), Largo(nombre), texto.data(), Largo(texto)));
+        m_mostrado.Texto(control, texto);
     }
 
     void FijarVisible(ControlTest control, bool visible) override
     {
         const std::string_view nombre = NombreControl(control);
         Comprobar(zumba_fijar_visible(nombre.data(), Largo(nombre), visible ? 1 : 0));
+        m_mostrado.Visible(control, visible);
     }
 
     bool EstaMarcada(ControlTest opcion) override
@@ -70,17 +137,37 @@ public:
 
     // Shows the dialog modally and returns: a page cannot wait for it, and this is the last thing
     // a press does, so nothing of the press is left to run while the dialog is open.
+    // Shows the dialog modally and returns: a page cannot wait for it, and this is the last thing
+    // a press does, so nothing of the press is left to run while the dialog is open. The page
+    // gets what the program says of the main window with it, to say from within the dialog: the
+    // rest is the dialog's own reading, its title, its rating and its button.
     void MostrarResultado(std::string_view texto) override
     {
-        Comprobar(zumba_mostrar_resultado(texto.data(), Largo(texto)));
+        const std::string dicho = m_mostrado.Frase();
+        Comprobar(zumba_mostrar_resultado(texto.data(), Largo(texto), dicho.data(), Largo(dicho)));
+        m_dialogo = true;
     }
 
     void CerrarPrincipal() override { Comprobar(zumba_cerrar_principal()); }
+
+    // What the program says of the event just handled, where it changed the main window's texts
+    // and did not open the dialog (which has said it).
+    std::string Anuncio()
+    {
+        const bool decir = m_mostrado.Cambiado() && !m_dialogo;
+        m_dialogo = false;
+        return decir ? m_mostrado.Frase() : std::string();
+    }
+
+private:
+    Mostrado m_mostrado;
+    bool m_dialogo = false;
 };
 
 VentanaWeb g_ventana;
 SesionTest g_sesion(g_ventana);
 std::string g_mensaje;
+std::string g_anuncio;
 
 // Runs one event handler's work; what escapes it becomes the message the page shows.
 template <typename Trabajo> const char* Manejar(Trabajo trabajo)
@@ -108,6 +195,14 @@ const char* zumba_cargar()
 const char* zumba_pulsar()
 {
     return Manejar([] { g_sesion.Avanzar(); });
+}
+
+// What the program tells a screen reader of the event just handled (VentanaWeb::Anuncio), once:
+// an empty text where there is nothing to say.
+const char* zumba_anuncio()
+{
+    g_anuncio = g_ventana.Anuncio();
+    return g_anuncio.c_str();
 }
 
 int zumba_contador()
