@@ -91,17 +91,13 @@ function guion() {
   };
 }
 
-// The answer chosen at question k (1 to 40), in each row of the table, and the engines that play
-// the row: the mix, with moves both ways, in both; the others one engine each, by turns, to keep
-// the test within a few minutes (a listener's pace is some 40 s a run).
-// ZUMBA_FILAS_LECTOR=todas plays every row in every engine.
-const FILAS = [
-  ['primera', () => 1, ['chromium']],
-  ['segunda', () => 2, ['firefox']],
-  ['tercera', () => 3, ['chromium']],
-  ['mezcla', (k) => ((k * 7) % 3) + 1, ['chromium', 'firefox']],
-];
-const TODAS = process.env.ZUMBA_FILAS_LECTOR === 'todas';
+// The answer chosen at question k (1 to 40), in each row of the table: the mix has moves both ways.
+const ELECCIONES = {
+  primera: () => 1,
+  segunda: () => 2,
+  tercera: () => 3,
+  mezcla: (k) => ((k * 7) % 3) + 1,
+};
 
 // Plays the whole test by keyboard, each key once Orca has said what the last one brought:
 // Alt+E; at each question Tab into the answers, the arrows to the chosen one, Tab back to the
@@ -126,7 +122,12 @@ async function jugar(escritorio, g, elegir) {
     if (elegida !== marcada) {
       desde = escritorio.dicho().length;
       escritorio.teclas('Tab');
-      await oidoDesde(desde, (d) => /radio button/.test(d), `la respuesta marcada de la pregunta ${k}`);
+      // The answer the focus lands on, this question's: never one of the question before.
+      const marcadaAhora = blancos(q.respuestas[marcada - 1]);
+      await oidoDesde(desde, (d) => blancos(d).includes(marcadaAhora), `la respuesta marcada de la pregunta ${k}`);
+      const anteriores = i > 0 ? g.preguntas[i - 1].respuestas.map(blancos).filter((r) => !q.respuestas.map(blancos).includes(r)) : [];
+      const viejas = escritorio.dicho().slice(desde).filter((d) => anteriores.some((r) => blancos(d).includes(r)));
+      assert.deepEqual(viejas, [], `al entrar en las respuestas de la pregunta ${k}`);
       while (marcada !== elegida) {
         desde = escritorio.dicho().length;
         escritorio.teclas(elegida > marcada ? 'Down' : 'Up');
@@ -196,10 +197,9 @@ function comprobarDicho(dicho, g, elegir, titulo, valoracion) {
 }
 
 for (const motor of motores()) {
-  for (const [fila, elegir, suyos] of FILAS) {
+  for (const [fila, elegir] of Object.entries(ELECCIONES)) {
     test(`${motor}: con Orca, respuestas elegidas con las flechas: ${fila}`, { timeout: 240000 }, async (t) => {
       if (motor === 'webkit') return t.skip('Orca no lee el WebKitGTK del conductor');
-      if (!TODAS && !suyos.includes(motor)) return t.skip(`la juega ${suyos.join(' y ')}`);
       const g = guion();
       const escritorio = await iniciarEscritorio();
       let navegador = null;
