@@ -123,11 +123,10 @@ def ventana(v: diseno_ui.Ventana) -> str:
     barra = f'<div class="barra" aria-hidden="true"><span id="{titulo}" class="titulo">{escape(v.titulo)}</span>{CAJA_CERRAR}</div>'
     cuerpo = f'{barra}<div class="cliente">{controles(v)}</div>'
     if v.modal:
-        # What the window behind has to say as the dialog opens is said from within the dialog,
-        # which takes the screen reader over (everything behind a modal dialog is out of its
-        # reach), in one order: it goes before the title in the dialog's name, and the dialog's
-        # labels are its description. The dialog takes the focus itself as it opens, so that a
-        # screen reader reads it whole, and its button a moment later (principal.js).
+        # What the window behind has to say as the dialog opens is said from within the dialog, in
+        # one order: it goes before the title in the dialog's name, and the dialog's labels are its
+        # description. A screen reader says both as the focus enters the dialog, then the focused
+        # button (principal.js).
         aviso = f"{v.nombre}-aviso"
         descripcion = " ".join(c.nombre for c in v.controles if c.clase is Clase.ETIQUETA)
         return (
