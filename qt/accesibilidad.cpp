@@ -1,9 +1,13 @@
 #include "accesibilidad.h"
 
+#include "anuncio.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+
+#include <array>
 
 namespace accesibilidad {
 
@@ -48,19 +52,6 @@ void Aviso::Anunciar(const QString& texto)
     show();
 }
 
-namespace {
-
-// Ends a piece with a stop, so that the speech pauses between the pieces.
-QString ConPausa(const QString& texto)
-{
-    const QString limpio = texto.trimmed();
-    if (limpio.isEmpty() || QStringLiteral(".?!:;").contains(limpio.back()))
-        return limpio;
-    return limpio + QLatin1Char('.');
-}
-
-} // namespace
-
 Narrador::Narrador(QWidget* ventana, const Controles& controles)
     : QObject(ventana)
     , m_ventana(ventana)
@@ -94,16 +85,22 @@ void Narrador::Decir()
     // The start screen is behind: the button no longer leads into the introduction.
     m_controles.boton->setAccessibleDescription(QString());
 
-    QStringList partes{ConPausa(m_controles.texto->text())};
-    for (QAbstractButton* opcion : std::as_const(m_controles.opciones))
-        if (opcion->isVisibleTo(m_ventana))
-            partes << ConPausa(opcion->text());
-    const QString puntuacion = m_controles.puntuacion->text();
-    if (m_controles.puntuacion->isVisibleTo(m_ventana) && puntuacion != m_puntuacionDicha) {
-        partes << ConPausa(puntuacion);
-        m_puntuacionDicha = puntuacion;
+    // What is said, and in what order, is the rule that every front end shares (design/anuncio.h);
+    // the dialog's part is Orca's own reading of the dialog as it takes the focus.
+    std::array<QByteArray, 3> opciones;
+    anuncio::Ventana vista;
+    const QByteArray texto = m_controles.texto->text().toUtf8();
+    vista.texto = std::string_view(texto.constData(), texto.size());
+    for (qsizetype i = 0; i < m_controles.opciones.size() && i < 3; ++i) {
+        opciones[i] = m_controles.opciones[i]->text().toUtf8();
+        vista.opciones[i] = std::string_view(opciones[i].constData(), opciones[i].size());
+        vista.opcionesVisibles[i] = m_controles.opciones[i]->isVisibleTo(m_ventana);
     }
-    m_ultimo = partes.join(QLatin1Char(' '));
+    const QByteArray puntuacion = m_controles.puntuacion->text().toUtf8();
+    vista.puntuacion = std::string_view(puntuacion.constData(), puntuacion.size());
+    vista.puntuacionVisible = m_controles.puntuacion->isVisibleTo(m_ventana);
+    const auto piezas = anuncio::TrasPulsar(vista, m_puntuacionDicha);
+    m_ultimo = QString::fromStdString(anuncio::Frase(piezas, anuncio::Origen::Principal));
     m_aviso->Anunciar(m_ultimo);
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <string>
+
 class QAbstractButton;
 class QLabel;
 
@@ -30,8 +32,9 @@ public:
 // Tells a screen-reader user what a sighted user reads as it appears on the main window:
 // - on the start screen, the introduction, as the description of the button that has the focus
 //   (Orca reads it with the button when the window opens);
-// - after each press, in one announcement, the question (or the closing text), the answers on
-//   show and the score when it has changed.
+// - after each press, in one announcement, what the rule shared by every front end gives
+//   (design/anuncio.h): the question (or the closing text), the answers on show and the score
+//   when it has changed.
 // The window reports its changes with Cambio(); they are said together once the event that made
 // them has been handled, so one press is one announcement.
 class Narrador : public QObject {
@@ -58,7 +61,7 @@ private:
     QWidget* m_ventana;
     Controles m_controles;
     Aviso* m_aviso;
-    QString m_puntuacionDicha;
+    std::string m_puntuacionDicha;
     QString m_ultimo;
     bool m_pendiente = false;
 };

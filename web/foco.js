@@ -63,6 +63,19 @@ function guardarFoco(principal, boton) {
     true
   );
 
+  // Behind an open dialog nothing takes a click: the dialog is shown over the main window, not
+  // as the browser's modal one (principal.js).
+  document.addEventListener(
+    'click',
+    (evento) => {
+      const activa = ventanaActiva(principal);
+      if (!enDialogo() || !activa || (evento.target instanceof Node && activa.contains(evento.target))) return;
+      evento.preventDefault();
+      evento.stopImmediatePropagation();
+    },
+    true
+  );
+
   document.addEventListener(
     'keydown',
     (evento) => {

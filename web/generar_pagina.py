@@ -66,7 +66,7 @@ def mensaje_de_error(textos: dict[str, str]) -> str:
         '<dialog id="MensajeError" class="ventana mensaje" role="alertdialog"'
         f' aria-labelledby="MensajeError-titulo" aria-describedby="MensajeError-texto"'
         f' data-sin-motor="{escape(TEXTO_SIN_MOTOR)}">'
-        f'<div class="barra"><span id="MensajeError-titulo" class="titulo">{titulo}</span>'
+        f'<div class="barra" aria-hidden="true"><span id="MensajeError-titulo" class="titulo">{titulo}</span>'
         f"{html_ventanas.CAJA_CERRAR}</div>"
         '<div class="cliente"><p id="MensajeError-texto"></p>'
         f'<button type="button" id="MensajeError-aceptar" autofocus>{aceptar}</button></div></dialog>'

@@ -38,6 +38,20 @@ def _en_tab(ventana: diseno_ui.Ventana) -> list[str]:
     return [c.nombre for c in ventana.controles if c.clase in ENFOCABLES and c.indice_tab is not None]
 
 
+def _papel_del_marco(marco: diseno_ui.Control, ventana: diseno_ui.Ventana) -> str:
+    """What a frame is to a screen reader. A frame of options is a toolbar: the one kind of group
+    whose controls put a screen reader in focus mode (Orca's web script) while they stay radio
+    buttons to the player, so that the arrows choose an answer instead of moving the reader's
+    cursor; the page's script hides it while it shows no option. A frame that holds nothing to
+    read (the picture's) is left out."""
+    hijos = [c for c in ventana.controles if c.contenedor == marco.nombre]
+    if any(c.clase is Clase.OPCION for c in hijos):
+        return ' role="toolbar" aria-orientation="vertical"'
+    if all(c.clase is Clase.IMAGEN for c in hijos):
+        return ' aria-hidden="true"'
+    return ""
+
+
 def _boton(c: diseno_ui.Control, enfoque: bool) -> str:
     antes, tecla, despues = _ROTULOS[c.nombre]
     atributos = {"type": "button", "id": c.nombre, "class": "boton"}
@@ -50,10 +64,10 @@ def _boton(c: diseno_ui.Control, enfoque: bool) -> str:
     return f"<button{_atributos(atributos)}>{rotulo}</button>"
 
 
-def _control(c: diseno_ui.Control, hijos: str, enfoque: bool) -> str:
+def _control(c: diseno_ui.Control, hijos: str, enfoque: bool, ventana: diseno_ui.Ventana) -> str:
     if c.clase is Clase.MARCO:
         leyenda = f"<legend>{escape(c.texto)}</legend>" if c.texto else ""
-        return f'<fieldset id="{c.nombre}" class="marco">{leyenda}{hijos}</fieldset>'
+        return f'<fieldset id="{c.nombre}" class="marco"{_papel_del_marco(c, ventana)}>{leyenda}{hijos}</fieldset>'
     if c.clase is Clase.CONTENEDOR:
         return f'<div id="{c.nombre}" class="contenedor">{hijos}</div>'
     if c.clase is Clase.ETIQUETA:
@@ -84,7 +98,7 @@ def controles(ventana: diseno_ui.Ventana) -> str:
 
     def dentro_de(contenedor: Optional[str]) -> str:
         return "".join(
-            _control(c, dentro_de(c.nombre), c.nombre == primero)
+            _control(c, dentro_de(c.nombre), c.nombre == primero, ventana)
             for c in ventana.documento
             if c.contenedor == contenedor
         )
@@ -98,16 +112,19 @@ def ventana(v: diseno_ui.Ventana) -> str:
     titulo = f"{v.nombre}-titulo"
     # Tab goes round these in this order (foco.js); the page's order is the design's stacking.
     orden_tab = f' data-orden-tab="{" ".join(_en_tab(v))}"'
-    barra = f'<div class="barra"><span id="{titulo}" class="titulo">{escape(v.titulo)}</span>{CAJA_CERRAR}</div>'
+    # The title bar is decoration to a screen reader: the window is named by its title, and the
+    # close box is the pointer's way to close.
+    barra = f'<div class="barra" aria-hidden="true"><span id="{titulo}" class="titulo">{escape(v.titulo)}</span>{CAJA_CERRAR}</div>'
     cuerpo = f'{barra}<div class="cliente">{controles(v)}</div>'
     if v.modal:
-        # What the window behind said last goes with the dialog, which takes the screen reader
-        # over as it opens (everything behind a modal dialog is out of its reach), then the
-        # dialog's own labels.
+        # What the window behind has to say as the dialog opens is said from within the dialog, in
+        # one order: it goes before the title in the dialog's name, and the dialog's labels are its
+        # description. A screen reader says both as the focus enters the dialog, then the focused
+        # button (principal.js).
         aviso = f"{v.nombre}-aviso"
-        descripcion = " ".join([aviso] + [c.nombre for c in v.documento if c.clase is Clase.ETIQUETA])
+        descripcion = " ".join(c.nombre for c in v.documento if c.clase is Clase.ETIQUETA)
         return (
-            f'<dialog id="{v.nombre}" class="ventana dialogo"{orden_tab} aria-labelledby="{titulo}"'
+            f'<dialog id="{v.nombre}" class="ventana dialogo"{orden_tab} aria-labelledby="{aviso} {titulo}"'
             f' aria-describedby="{descripcion}"><p id="{aviso}" class="aviso" hidden></p>{cuerpo}</dialog>'
         )
     return (

@@ -2,6 +2,7 @@
 // and a C API that the script calls once per event. Errors never cross into JavaScript as
 // exceptions: each call returns the uncaught-error message, or null when the event's work is done.
 #include "contraste.h"
+#include "mostrado.h"
 #include "sesion.h"
 #include "textos_error.h"
 
@@ -17,7 +18,7 @@ extern "C" {
 int zumba_fijar_texto(const char* control, int largoControl, const char* texto, int largoTexto);
 int zumba_fijar_visible(const char* control, int largoControl, int visible);
 int zumba_esta_marcada(const char* control, int largoControl);
-int zumba_mostrar_resultado(const char* texto, int largoTexto);
+int zumba_mostrar_resultado(const char* texto, int largoTexto, const char* anuncio, int largoAnuncio);
 int zumba_cerrar_principal();
 }
 
@@ -52,12 +53,14 @@ public:
             throw std::invalid_argument("la imagen no tiene texto");
         const std::string_view nombre = NombreControl(control);
         Comprobar(zumba_fijar_texto(nombre.data(), Largo(nombre), texto.data(), Largo(texto)));
+        m_mostrado.Texto(control, texto);
     }
 
     void FijarVisible(ControlTest control, bool visible) override
     {
         const std::string_view nombre = NombreControl(control);
         Comprobar(zumba_fijar_visible(nombre.data(), Largo(nombre), visible ? 1 : 0));
+        m_mostrado.Visible(control, visible);
     }
 
     bool EstaMarcada(ControlTest opcion) override
@@ -70,17 +73,37 @@ public:
 
     // Shows the dialog modally and returns: a page cannot wait for it, and this is the last thing
     // a press does, so nothing of the press is left to run while the dialog is open.
+    // Shows the dialog modally and returns: a page cannot wait for it, and this is the last thing
+    // a press does, so nothing of the press is left to run while the dialog is open. The page
+    // gets what the program says of the main window with it, to say from within the dialog: the
+    // rest is the dialog's own reading, its title, its rating and its button.
     void MostrarResultado(std::string_view texto) override
     {
-        Comprobar(zumba_mostrar_resultado(texto.data(), Largo(texto)));
+        const std::string dicho = m_mostrado.Frase();
+        Comprobar(zumba_mostrar_resultado(texto.data(), Largo(texto), dicho.data(), Largo(dicho)));
+        m_dialogo = true;
     }
 
     void CerrarPrincipal() override { Comprobar(zumba_cerrar_principal()); }
+
+    // What the program says of the event just handled, where it changed the main window's texts
+    // and did not open the dialog (which has said it).
+    std::string Anuncio()
+    {
+        const bool decir = m_mostrado.Cambiado() && !m_dialogo;
+        m_dialogo = false;
+        return decir ? m_mostrado.Frase() : std::string();
+    }
+
+private:
+    Mostrado m_mostrado;
+    bool m_dialogo = false;
 };
 
 VentanaWeb g_ventana;
 SesionTest g_sesion(g_ventana);
 std::string g_mensaje;
+std::string g_anuncio;
 
 // Runs one event handler's work; what escapes it becomes the message the page shows.
 template <typename Trabajo> const char* Manejar(Trabajo trabajo)
@@ -108,6 +131,14 @@ const char* zumba_cargar()
 const char* zumba_pulsar()
 {
     return Manejar([] { g_sesion.Avanzar(); });
+}
+
+// What the program tells a screen reader of the event just handled (VentanaWeb::Anuncio), once:
+// an empty text where there is nothing to say.
+const char* zumba_anuncio()
+{
+    g_anuncio = g_ventana.Anuncio();
+    return g_anuncio.c_str();
 }
 
 int zumba_contador()

@@ -6,7 +6,6 @@
   const $ = (id) => document.getElementById(id);
   const principal = $('Principal');
   const boton = $('Boton');
-  const etiqueta = $('Etiqueta');
   const puntuacion = $('LbPuntuacion');
   const opciones = ['Option1', 'Option2', 'Option3'].map($);
   const dialogo = $('MsgPuntuacion');
@@ -53,34 +52,13 @@
     destino.click();
   }
 
-  // Ends a piece with a stop, so that speech pauses between the pieces.
-  function conPausa(texto) {
-    const limpio = texto.trim();
-    return limpio === '' || '.?!:;'.includes(limpio.slice(-1)) ? limpio : limpio + '.';
+  // What the program tells a screen reader after each event, in a polite live region: the engine
+  // works it out by the rule that every front end shares (the question or the closing text, the
+  // answers on show, the score when it has changed).
+  function decir() {
+    const texto = motor.UTF8ToString(motor._zumba_anuncio());
+    if (texto) aviso.textContent = texto;
   }
-
-  // After each press, in one polite announcement: the question (or the closing text), the
-  // answers on show, and the score when it has changed.
-  const narrador = {
-    pendiente: false,
-    puntuacionDicha: '',
-    decir() {
-      if (!this.pendiente || !principal.isConnected) return;
-      this.pendiente = false;
-      // The start screen is behind: the button no longer leads into the introduction.
-      boton.removeAttribute('aria-describedby');
-      const partes = [conPausa(etiqueta.textContent)];
-      for (const opcion of opciones) {
-        if (!opcion.hidden) partes.push(conPausa(opcion.textContent));
-      }
-      const texto = puntuacion.textContent;
-      if (!puntuacion.hidden && texto !== this.puntuacionDicha) {
-        partes.push(conPausa(texto));
-        this.puntuacionDicha = texto;
-      }
-      aviso.textContent = partes.join(' ');
-    },
-  };
 
   function cerrarPrincipal() {
     principal.remove();
@@ -97,25 +75,35 @@
       else if (elemento.classList.contains('opcion')) elemento.querySelector('span').textContent = texto;
       else if (elemento.classList.contains('etiqueta')) elemento.textContent = texto;
       else throw new Error('el control no tiene texto: ' + nombre);
-      narrador.pendiente = true;
     },
     FijarVisible(nombre, visible) {
       const elemento = control(nombre);
       elemento.hidden = !visible;
-      // The picture says nothing to a screen reader.
-      if (!elemento.classList.contains('imagen')) narrador.pendiente = true;
+      // A frame of answers with none on show is nothing to a screen reader.
+      if (elemento.classList.contains('opcion')) {
+        const marco = elemento.parentElement;
+        marco.setAttribute('aria-hidden', String(!marco.querySelector('.opcion:not([hidden])')));
+      }
     },
     EstaMarcada(nombre) {
       const seleccion = control(nombre).querySelector('input[type="radio"]');
       if (!seleccion) throw new Error('el control no es una opción: ' + nombre);
       return seleccion.checked;
     },
-    // Modal: nothing behind the dialog takes input until it is closed.
-    MostrarResultado(texto) {
+    // Modal: nothing behind the dialog takes input until it is closed (foco.js keeps the focus and
+    // the clicks, and Escape closes it, below). It is shown as a window over the main one rather
+    // than as the browser's modal dialog: that one takes the main window away from a screen reader
+    // the moment it opens, together with the place where the reader's focus was, and then one
+    // engine's focus on "Aceptar" is read without the dialog and another's not at all. Moving from
+    // the main window's button into the dialog, every engine has the reader say the dialog's
+    // name (what the press had to say of the main window, then the title), its rating, and the
+    // button, in that order.
+    MostrarResultado(texto, anuncio) {
       $('LbPuntuac').textContent = texto;
-      narrador.decir();
-      dialogo.querySelector('.aviso').textContent = aviso.textContent;
-      dialogo.showModal();
+      dialogo.querySelector('.aviso').textContent = anuncio;
+      // Said already, with the dialog: not again when the dialog goes.
+      aviso.textContent = '';
+      dialogo.show();
     },
     CerrarPrincipal() {
       if (!principal.isConnected) throw new Error('la ventana ya no está');
@@ -133,7 +121,7 @@
   // Runs one event handler in the engine; it answers with the message of an error that escaped.
   function manejar(manejador) {
     const error = manejador();
-    narrador.decir();
+    decir();
     if (error) mostrarError(motor.UTF8ToString(error));
   }
 
@@ -145,6 +133,12 @@
   principal.querySelector('.cerrar').addEventListener('click', cerrarPrincipal);
   boton.addEventListener('click', () => manejar(() => motor._zumba_pulsar()));
   // OKButton_Click unloads the dialog; its close box and Escape do the same.
+  document.addEventListener('keydown', (evento) => {
+    if (evento.key === 'Escape' && dialogo.open && !mensaje.open) {
+      evento.preventDefault();
+      dialogo.close();
+    }
+  });
   cerrarCon(dialogo, $('OKButton'), dialogo.querySelector('.cerrar'));
   cerrarCon(mensaje, $('MensajeError-aceptar'), mensaje.querySelector('.cerrar'));
 
@@ -179,14 +173,17 @@
     (m) => {
       motor = m;
       aplicarResaltado();
-      // Form_Load, then the window is shown with the focus on its first control; on the start
-      // screen the button leads a screen reader into the introduction.
+      // Form_Load, then the window is shown with the focus on its first control, and the
+      // introduction is said once the page has loaded (a screen reader starts afresh on a page
+      // that has just loaded, and drops what came before).
       const error = m._zumba_cargar();
-      narrador.pendiente = false;
-      boton.setAttribute('aria-describedby', etiqueta.id);
+      const introduccion = m.UTF8ToString(m._zumba_anuncio());
       principal.hidden = false;
       principal.querySelector('[autofocus]').focus();
       if (error) mostrarError(m.UTF8ToString(error));
+      const presentar = () => aviso.textContent || (aviso.textContent = introduccion);
+      if (document.readyState === 'complete') setTimeout(presentar);
+      else addEventListener('load', presentar, { once: true });
     },
     () => mostrarError(mensaje.dataset.sinMotor)
   );

@@ -23,8 +23,8 @@ mergeInto(LibraryManager.library, {
     return llamarVentana('EstaMarcada', [UTF8ToString(control, largoControl)]);
   },
   zumba_mostrar_resultado__deps: ['$llamarVentana'],
-  zumba_mostrar_resultado: function (texto, largoTexto) {
-    return llamarVentana('MostrarResultado', [UTF8ToString(texto, largoTexto)]);
+  zumba_mostrar_resultado: function (texto, largoTexto, anuncio, largoAnuncio) {
+    return llamarVentana('MostrarResultado', [UTF8ToString(texto, largoTexto), UTF8ToString(anuncio, largoAnuncio)]);
   },
   zumba_cerrar_principal__deps: ['$llamarVentana'],
   zumba_cerrar_principal: function () {

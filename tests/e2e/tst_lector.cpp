@@ -3,7 +3,6 @@
 #include "escritorio_x.h"
 #include "principal.h"
 #include "sesion.h"
-#include "sesion.h"
 #include "veredicto.h"
 
 #include <QFile>
@@ -97,11 +96,13 @@ void TestLector::initTestCase()
 
     // Orca with settings of its own (an empty folder, kept in memory): nothing of the user's;
     // its debug file written line by line (orca/sitecustomize.py), so it can be read as it goes.
+    // Started beside any other Orca of the machine, on the desktop's own bus, home and runtime
+    // folder (orca/lanzar_orca.py), and ended with the desktop by its process id.
     QProcessEnvironment orca;
     orca.insert("GSETTINGS_BACKEND", "memory");
     orca.insert("PYTHONPATH", QStringLiteral(CARPETA_ORCA));
     QProcess* lector = m_escritorio.Lanzar(
-        "orca", {"--replace", "-u", m_carpeta.filePath("orca"), "--debug-file=" + m_registro}, orca);
+        "python3", {QStringLiteral(CARPETA_ORCA "/lanzar_orca.py"), m_carpeta.filePath("orca"), m_registro}, orca);
     QVERIFY2(lector, "no arranca orca (paquete orca)");
     QVERIFY2(EsperarDicho("Screen reader on", 30000),
         qPrintable("Orca no se puso en marcha: " + QString::fromLocal8Bit(lector->readAllStandardError().right(2000))));

@@ -76,7 +76,14 @@ module.exports = (entorno) => {
     const boton = await pagina.enfocado(cdp);
     assert.equal(pagina.valor(boton.role), 'button');
     assert.equal(pagina.valor(boton.name), 'Empezar');
-    assert.equal(pagina.valor(boton.description), intro);
+    // The introduction is said once, from the live region, when the page has loaded; the button
+    // does not say it again.
+    assert.ok(!pagina.valor(boton.description));
+    await pagina.arbolCuando(
+      cdp,
+      (lista) => lista.some((n) => pagina.propiedad(n, 'live') === 'polite' && pagina.comoNombre(pagina.textoBajo(lista, n)) === pagina.comoNombre(intro)),
+      'la introducción en la región viva'
+    );
     assert.equal(pagina.propiedad(boton, 'keyshortcuts'), 'Alt+E');
     assert.deepEqual(pagina.nodos(nodos, 'image'), []);
 

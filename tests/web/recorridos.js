@@ -71,12 +71,12 @@ module.exports = (entorno) => {
     assert.equal((await pagina.estado(v.p)).foco, 'OKButton');
     assert.deepEqual(await pagina.desbordados(v.p), []);
     const nodos = await pagina.arbolCuando(v.cdp, (l) => pagina.nodos(l, 'dialog').length > 0, 'el diálogo');
-    const [dialogo] = pagina.nodos(nodos, 'dialog', 'VALORACIÓN DEL TEST');
+    // Its name says what the press had to say, then the title; its description is the rating.
+    const [dialogo] = pagina.nodos(nodos, 'dialog', pagina.comoNombre(`${anuncio} VALORACIÓN DEL TEST`));
     assert.ok(dialogo, 'el diálogo');
-    assert.equal(pagina.valor(dialogo.description), pagina.comoNombre(`${anuncio} ${esperado.dialogo}`));
+    assert.equal(pagina.valor(dialogo.description), pagina.comoNombre(esperado.dialogo));
     assert.equal(pagina.valor((await pagina.enfocado(v.cdp)).name), 'Aceptar');
-    // Modal: nothing behind it is there for a screen reader, nor takes a click or a key.
-    assert.deepEqual(pagina.nodos(nodos, 'button', esperado.textos.Boton), []);
+    // Modal: nothing behind it takes a click or a key.
     for (const detras of ['#Boton', '#Principal .cerrar']) {
       const caja = await v.p.locator(detras).boundingBox();
       await v.p.mouse.click(caja.x + caja.width / 2, caja.y + caja.height / 2);
@@ -104,7 +104,8 @@ module.exports = (entorno) => {
       await modos[modo](v, actual, objetivo, n);
       modelo.aplicar(esperado, pulsacion);
       if (esperado.cerrada) break;
-      anuncio = await v.p.textContent('#Aviso');
+      // With the rating dialog open, what the press says is in the dialog's name.
+      anuncio = await v.p.textContent(esperado.dialogo ? '#MsgPuntuacion-aviso' : '#Aviso');
       dicha = modelo.comprobarAnuncio(anuncio, esperado, dicha);
       await comprobarPantalla(v, esperado, anuncio, modo === 'teclado');
       if (esperado.dialogo) {
