@@ -1,6 +1,10 @@
 #include "narrador_win32.h"
 
+#include "anuncio.h"
 #include "diseno_ventanas.h"
+#include "texto_win32.h"
+
+#include <array>
 
 namespace {
 
@@ -19,17 +23,6 @@ bool Visible(HWND control)
 }
 
 } // namespace
-
-std::vector<ControlTest> QueDecir(const TrasPulsacion& estado)
-{
-    std::vector<ControlTest> orden{ControlTest::Etiqueta};
-    for (int i = 0; i < 3; ++i)
-        if (estado.opcionVisible[i])
-            orden.push_back(Opciones[i]);
-    if (estado.puntuacionVisible && estado.puntuacionCambiada)
-        orden.push_back(ControlTest::LbPuntuacion);
-    return orden;
-}
 
 Narrador::Narrador(HWND ventana, Anotaciones& anotaciones)
     : m_ventana(ventana)
@@ -70,19 +63,23 @@ void Narrador::Decir()
         m_anotaciones.Descripcion(Control(ControlTest::Boton), L"");
         m_inicio = false;
     }
-    HWND puntuacion = Control(ControlTest::LbPuntuacion);
-    TrasPulsacion estado{};
-    for (int i = 0; i < 3; ++i) {
+    std::array<std::string, 3> opciones;
+    anuncio::Ventana vista;
+    const std::string texto = Utf8(TextoDe(Control(ControlTest::Etiqueta)));
+    vista.texto = texto;
+    for (std::size_t i = 0; i < opciones.size(); ++i) {
         HWND opcion = Control(Opciones[i]);
-        estado.opcionVisible[i] = opcion && Visible(opcion);
+        opciones[i] = opcion ? Utf8(TextoDe(opcion)) : std::string();
+        vista.opciones[i] = opciones[i];
+        vista.opcionesVisibles[i] = opcion && Visible(opcion);
     }
-    const std::wstring textoPuntuacion = puntuacion ? TextoDe(puntuacion) : std::wstring();
-    estado.puntuacionVisible = puntuacion && Visible(puntuacion);
-    estado.puntuacionCambiada = textoPuntuacion != m_puntuacionDicha;
-    for (ControlTest control : QueDecir(estado)) {
-        if (control == ControlTest::LbPuntuacion)
-            m_puntuacionDicha = textoPuntuacion;
-        if (HWND ventana = Control(control))
-            NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, ventana, OBJID_CLIENT, CHILDID_SELF);
-    }
+    HWND puntuacion = Control(ControlTest::LbPuntuacion);
+    const std::string textoPuntuacion = puntuacion ? Utf8(TextoDe(puntuacion)) : std::string();
+    vista.puntuacion = textoPuntuacion;
+    vista.puntuacionVisible = puntuacion && Visible(puntuacion);
+    // The dialog's part is the screen reader's own reading of the dialog as it takes the focus.
+    for (const anuncio::Pieza& pieza : anuncio::TrasPulsar(vista, m_puntuacionDicha))
+        if (pieza.origen == anuncio::Origen::Principal)
+            if (HWND control = GetDlgItem(m_ventana, diseno::Buscar(diseno::Principal, pieza.control).id))
+                NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, control, OBJID_CLIENT, CHILDID_SELF);
 }
