@@ -2,6 +2,7 @@
 // and a C API that the script calls once per event. Errors never cross into JavaScript as
 // exceptions: each call returns the uncaught-error message, or null when the event's work is done.
 #include "contraste.h"
+#include "leyenda.h"
 #include "mostrado.h"
 #include "sesion.h"
 #include "textos_error.h"
@@ -15,7 +16,10 @@
 // What the page's script provides (ventana_js.js). Each returns a negative number when the
 // operation failed on the page.
 extern "C" {
-int zumba_fijar_texto(const char* control, int largoControl, const char* texto, int largoTexto);
+// `partes`: for a button, its caption split by the caption rule ("antes\ttecla\tdespues", the key
+// empty where there is none), so that the page never applies a rule of its own; empty otherwise.
+int zumba_fijar_texto(const char* control, int largoControl, const char* texto, int largoTexto, const char* partes,
+    int largoPartes);
 int zumba_fijar_visible(const char* control, int largoControl, int visible);
 int zumba_esta_marcada(const char* control, int largoControl);
 int zumba_mostrar_resultado(const char* texto, int largoTexto, const char* anuncio, int largoAnuncio);
@@ -52,7 +56,12 @@ public:
         if (control == ControlTest::Imagen)
             throw std::invalid_argument("la imagen no tiene texto");
         const std::string_view nombre = NombreControl(control);
-        Comprobar(zumba_fijar_texto(nombre.data(), Largo(nombre), texto.data(), Largo(texto)));
+        std::string partes;
+        if (control == ControlTest::Boton) {
+            const diseno::Leyenda leyenda = diseno::PartirLeyenda(texto);
+            partes = leyenda.antes + '\t' + leyenda.tecla + '\t' + leyenda.despues;
+        }
+        Comprobar(zumba_fijar_texto(nombre.data(), Largo(nombre), texto.data(), Largo(texto), partes.data(), Largo(partes)));
         m_mostrado.Texto(control, texto);
     }
 

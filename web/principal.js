@@ -22,11 +22,11 @@
     return elemento;
   }
 
-  // A button's caption, with its access key underlined (partirRotulo, rotulo.js). A caption
-  // without one leaves the button without an access key (see teclaDeAcceso).
-  function fijarRotulo(elemento, texto) {
-    const { antes, tecla, despues } = partirRotulo(texto);
-    if (tecla === null) {
+  // A button's caption, with its access key underlined: its parts come from the engine, which
+  // splits it by the caption rule that every front end shares. A caption without a key leaves the
+  // button without an access key (see teclaDeAcceso).
+  function fijarRotulo(elemento, [antes, tecla, despues]) {
+    if (!tecla) {
       elemento.textContent = antes;
       elemento.removeAttribute('aria-keyshortcuts');
       return;
@@ -69,9 +69,9 @@
 
   // VentanaTest on the page.
   const ventana = {
-    FijarTexto(nombre, texto) {
+    FijarTexto(nombre, texto, partes) {
       const elemento = control(nombre);
-      if (elemento.classList.contains('boton')) fijarRotulo(elemento, texto);
+      if (elemento.classList.contains('boton')) fijarRotulo(elemento, partes);
       else if (elemento.classList.contains('opcion')) elemento.querySelector('span').textContent = texto;
       else if (elemento.classList.contains('etiqueta')) elemento.textContent = texto;
       else throw new Error('el control no tiene texto: ' + nombre);

@@ -11,8 +11,10 @@ mergeInto(LibraryManager.library, {
     }
   },
   zumba_fijar_texto__deps: ['$llamarVentana'],
-  zumba_fijar_texto: function (control, largoControl, texto, largoTexto) {
-    return llamarVentana('FijarTexto', [UTF8ToString(control, largoControl), UTF8ToString(texto, largoTexto)]);
+  zumba_fijar_texto: function (control, largoControl, texto, largoTexto, partes, largoPartes) {
+    var argumentos = [UTF8ToString(control, largoControl), UTF8ToString(texto, largoTexto)];
+    if (largoPartes) argumentos.push(UTF8ToString(partes, largoPartes).split('\t'));
+    return llamarVentana('FijarTexto', argumentos);
   },
   zumba_fijar_visible__deps: ['$llamarVentana'],
   zumba_fijar_visible: function (control, largoControl, visible) {

@@ -24,11 +24,18 @@ function leerTranscripcion(texto) {
   return resultado;
 }
 
-// A caption as shown: the page's own rule, which tests/web/leyendas.js holds to the table of cases.
-const { partirRotulo } = require('../../web/rotulo.js');
+// A caption as shown, from the table of caption cases that tst_leyendas holds to what Qt draws: the
+// page must show what the desktop shows, and a caption missing from the table is a test to add.
+const MOSTRADAS = new Map(
+  require('node:fs')
+    .readFileSync(require('node:path').join(__dirname, '..', 'leyendas.tsv'), 'utf8')
+    .split('\n')
+    .filter((linea) => linea && !linea.startsWith('#'))
+    .map((linea) => linea.split('\t').slice(0, 2)),
+);
 function sinMarca(texto) {
-  const { antes, tecla, despues } = partirRotulo(texto);
-  return antes + (tecla ?? '') + despues;
+  if (!MOSTRADAS.has(texto)) throw new Error(`«${texto}» no está en tests/leyendas.tsv`);
+  return MOSTRADAS.get(texto);
 }
 
 // The design's texts, shown until the engine replaces them.
