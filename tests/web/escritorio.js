@@ -106,7 +106,8 @@ async function iniciarEscritorio() {
   // by line (orca/sitecustomize.py), so that it can be read as it goes.
   const registro = path.join(raiz, 'orca.log');
   const orca = lanzar('python3', [path.join(CARPETA_ORCA, 'lanzar_orca.py'), path.join(raiz, 'orca'), registro], {
-    env: { ...entorno, GSETTINGS_BACKEND: 'memory', PYTHONPATH: CARPETA_ORCA },
+    // Python's compiled cache goes where the test says (the build folder), never beside the sources.
+    env: { ...entorno, GSETTINGS_BACKEND: 'memory', PYTHONPATH: CARPETA_ORCA, PYTHONPYCACHEPREFIX: process.env.PYTHONPYCACHEPREFIX },
     stdio: ['ignore', 'ignore', 'pipe'],
   });
   let errorOrca = '';
