@@ -38,4 +38,17 @@ inline MsgPuntuacion* DialogoModal()
     return qobject_cast<MsgPuntuacion*>(QApplication::activeModalWidget());
 }
 
+// Qt raises every tool window it shows, and its offscreen platform, which has no stacking to
+// change, warns each time. The warning says nothing about the program: it is left out of the
+// test's output, so that what is there is worth reading. Call it from initTestCase, once Qt Test
+// has its own handler.
+inline void SinAvisosDeRaise()
+{
+    static QtMessageHandler anterior = nullptr;
+    anterior = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contexto, const QString& mensaje) {
+        if (mensaje != QLatin1String("This plugin does not support raise()") && anterior)
+            anterior(tipo, contexto, mensaje);
+    });
+}
+
 } // namespace ayuda

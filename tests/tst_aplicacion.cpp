@@ -60,6 +60,7 @@ class TestAplicacion : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ayuda::SinAvisosDeRaise(); }
     void identidad();
     void palabrasDeError();
     void errorEnUnaPulsacion();

@@ -20,7 +20,11 @@ class TestArranque : public QObject {
 
 private slots:
     // The program's style, as its application framework sets it.
-    void initTestCase() { EstiloZumbalandia::Usar(); }
+    void initTestCase()
+    {
+        EstiloZumbalandia::Usar();
+        ayuda::SinAvisosDeRaise();
+    }
     void cerrarPrincipal_data();
     void cerrarPrincipal();
     void cerrarDialogo_data();

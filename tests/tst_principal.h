@@ -15,7 +15,11 @@ class TestPrincipal : public QObject {
 
 private slots:
     // The program's style, as its application framework sets it.
-    void initTestCase() { EstiloZumbalandia::Usar(); }
+    void initTestCase()
+    {
+        EstiloZumbalandia::Usar();
+        ayuda::SinAvisosDeRaise();
+    }
     void init();
     void cleanup();
 

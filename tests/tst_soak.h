@@ -32,7 +32,11 @@ class TestSoak : public QObject {
 
 private slots:
     // The program's style, as its application framework sets it.
-    void initTestCase() { EstiloZumbalandia::Usar(); }
+    void initTestCase()
+    {
+        EstiloZumbalandia::Usar();
+        ayuda::SinAvisosDeRaise();
+    }
     void eventosAleatorios();
 
 private:

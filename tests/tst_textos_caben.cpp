@@ -40,6 +40,7 @@ private:
 void TestTextosCaben::initTestCase()
 {
     EstiloZumbalandia::Usar();
+    ayuda::SinAvisosDeRaise();
     m_principal = new Principal();
     m_principal->setAttribute(Qt::WA_DeleteOnClose, false);
     m_principal->show();

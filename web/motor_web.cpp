@@ -18,8 +18,8 @@
 extern "C" {
 // `partes`: for a button, its caption split by the caption rule ("antes\ttecla\tdespues", the key
 // empty where there is none), so that the page never applies a rule of its own; empty otherwise.
-int zumba_fijar_texto(const char* control, int largoControl, const char* texto, int largoTexto, const char* partes,
-    int largoPartes);
+int zumba_fijar_texto(
+    const char* control, int largoControl, const char* texto, int largoTexto, const char* partes, int largoPartes);
 int zumba_fijar_visible(const char* control, int largoControl, int visible);
 int zumba_esta_marcada(const char* control, int largoControl);
 int zumba_mostrar_resultado(const char* texto, int largoTexto, const char* anuncio, int largoAnuncio);
@@ -61,7 +61,8 @@ public:
             const diseno::Leyenda leyenda = diseno::PartirLeyenda(texto);
             partes = leyenda.antes + '\t' + leyenda.tecla + '\t' + leyenda.despues;
         }
-        Comprobar(zumba_fijar_texto(nombre.data(), Largo(nombre), texto.data(), Largo(texto), partes.data(), Largo(partes)));
+        Comprobar(
+            zumba_fijar_texto(nombre.data(), Largo(nombre), texto.data(), Largo(texto), partes.data(), Largo(partes)));
         m_mostrado.Texto(control, texto);
     }
 
