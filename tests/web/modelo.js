@@ -63,7 +63,8 @@ function aplicar(estado, evento) {
   const hechas = evento.error ? evento.operaciones.slice(0, -1) : evento.operaciones;
   for (const operacion of hechas) {
     const [verbo, control, ...resto] = operacion.split(' ');
-    if (verbo === 'FijarTexto') estado.textos[control] = sinMarca(resto.join(' '));
+    // Only a button reads "&" as its access key; a label shows its text as it is.
+    if (verbo === 'FijarTexto') estado.textos[control] = control === 'Boton' ? sinMarca(resto.join(' ')) : resto.join(' ');
     else if (verbo === 'FijarVisible') estado.visibles[control] = resto[0] === 'true';
     else if (verbo === 'MostrarResultado') estado.dialogo = operacion.slice('MostrarResultado '.length);
     else if (verbo === 'CerrarPrincipal') estado.cerrada = true;
