@@ -1,7 +1,7 @@
-// The browser engines that the web edition's newer tests run in, behind the part of a page that
-// they use: goto, keyboard.press, mouse.click, evaluate, waitForFunction, screenshot and
-// setViewportSize. Chromium comes through playwright-core, Firefox ESR through puppeteer-core
-// (firefox.js), WebKitGTK through selenium-webdriver (webkit.js).
+// The one harness of the web edition's browser tests: the engines each scenario runs in, behind
+// the part of a page that they use (goto, keyboard.press, mouse.click, evaluate, waitForFunction,
+// screenshot and setViewportSize). Chromium comes through playwright-core (chromium.js), Firefox
+// ESR through puppeteer-core (firefox.js), WebKitGTK through selenium-webdriver (webkit.js).
 //
 // ZUMBA_MOTORES names the engines to run in ("chromium firefox webkit"); Chromium by default.
 'use strict';
