@@ -1,7 +1,7 @@
 // Debian's Chromium, driven by playwright-core, for the web edition's tests and benchmark: started
-// headless with nothing of its own reaching the network, and pages watched for what must not
-// happen (console errors, uncaught exceptions, violations of the page's policy, requests to any
-// other origin).
+// headless with nothing of its own reaching the network, the tests' adapter (motores.js), and
+// pages watched for what must not happen (console errors, uncaught exceptions, violations of the
+// page's policy, requests to any other origin).
 'use strict';
 
 const { chromium } = require('playwright-core');
@@ -59,4 +59,38 @@ async function vigilarNavegador(cdp, vigia) {
   await cdp.send('Log.enable');
 }
 
-module.exports = { lanzar, vigilar, vigilarNavegador, CHROMIUM, ARGUMENTOS };
+let lanzado = null;
+
+// A page in a context of its own (motores.js names the options; here also `origen`: watch the page
+// against that origin, vigilar). Returns { p, consola, cdp, vigia, chromium, cerrar }: cdp is the
+// page's DevTools session (the accessibility tree, the fonts in use, the browser's own log).
+async function abrir(opciones = {}) {
+  if (!lanzado) lanzado = lanzar();
+  const contexto = await (await lanzado).newContext({
+    viewport: opciones.viewport || { width: 1024, height: 700 },
+    serviceWorkers: opciones.serviceWorkers || 'allow',
+    ...(opciones.telefono ? { deviceScaleFactor: 2, isMobile: true, hasTouch: true } : {}),
+  });
+  const vigia = opciones.origen ? vigilar(contexto, opciones.origen) : null;
+  const p = await contexto.newPage();
+  if (opciones.coloresForzados) {
+    await p.emulateMedia({ forcedColors: 'active', colorScheme: opciones.coloresForzados === 'oscuro' ? 'dark' : 'light' });
+  }
+  const consola = [];
+  p.on('console', (m) => {
+    if (m.type() === 'error') consola.push(m.text());
+  });
+  p.on('pageerror', (e) => consola.push(`excepción: ${e.message}`));
+  const cdp = await contexto.newCDPSession(p);
+  if (vigia) await vigilarNavegador(cdp, vigia);
+  await cdp.send('Accessibility.enable');
+  // What only Chromium can do, for the rows that need it: its own page and context.
+  return { p, consola, cdp, vigia, chromium: { pagina: p, contexto }, cerrar: () => contexto.close() };
+}
+
+async function cerrar() {
+  if (lanzado) await (await lanzado).close();
+  lanzado = null;
+}
+
+module.exports = { lanzar, abrir, cerrar, vigilar, vigilarNavegador, CHROMIUM, ARGUMENTOS };

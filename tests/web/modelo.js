@@ -4,6 +4,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
 
 // { titulo, aceptar, carga, pulsaciones: [{ seleccion, operaciones, error, contador, puntuacion }] }
 // carga and each press: { operaciones: [...lines], error: message or null }.
@@ -22,6 +23,12 @@ function leerTranscripcion(texto) {
     else if (linea) actual.operaciones.push(linea);
   }
   return resultado;
+}
+
+// The run that transcripcion (the native engine) makes choosing `seleccion` ("1", "2", "3",
+// "mejor"), with the window operation numbered `falla` failing (0: none), read.
+function nativa(transcripcion, seleccion, falla = 0) {
+  return leerTranscripcion(execFileSync(transcripcion, [seleccion, String(falla)], { encoding: 'utf8' }));
 }
 
 // A caption as shown, from the table of caption cases that tst_leyendas holds to what Qt draws: the
@@ -95,4 +102,4 @@ function comprobarAnuncio(dicho, estado, puntuacionDicha) {
   return cambia ? puntuacion : puntuacionDicha;
 }
 
-module.exports = { leerTranscripcion, estadoInicial, aplicar, comprobarAnuncio, sinMarca };
+module.exports = { leerTranscripcion, nativa, estadoInicial, aplicar, comprobarAnuncio, sinMarca };

@@ -1,14 +1,17 @@
-// The browser engines that the web edition's newer tests run in, behind the part of a page that
-// they use: goto, keyboard.press, mouse.click, evaluate, waitForFunction, screenshot and
-// setViewportSize. Chromium comes through playwright-core, Firefox ESR through puppeteer-core
-// (firefox.js), WebKitGTK through selenium-webdriver (webkit.js).
+// The one harness of the web edition's browser tests: the engines each scenario runs in, behind
+// the part of a page that they use (goto, keyboard.press, mouse.click, evaluate, waitForFunction,
+// screenshot and setViewportSize). Chromium comes through playwright-core (chromium.js), Firefox
+// ESR through puppeteer-core (firefox.js), WebKitGTK through selenium-webdriver (webkit.js).
 //
 // ZUMBA_MOTORES names the engines to run in ("chromium firefox webkit"); Chromium by default.
 'use strict';
 
 const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 
-const { lanzar } = require('./chromium');
+const chromium = require('./chromium');
 const { servir } = require('./servidor');
 const firefox = require('./firefox');
 const webkit = require('./webkit');
@@ -23,39 +26,18 @@ function motores() {
 
 // What an engine cannot be made to do: the rows that need it are skipped there.
 class NoDisponible extends Error {}
+const SIN_CDP = 'sólo Chromium da su árbol de accesibilidad y las fuentes de cada texto (CDP)';
 
-let chromium = null;
-
-async function abrirEnChromium(opciones) {
+function abrirEnChromium(opciones) {
   if (opciones.textoResaltado) {
     // Chromium's colours for highlighted text are its own, whatever the system's.
     throw new NoDisponible('chromium no toma el color del texto resaltado del sistema');
   }
-  if (!chromium) chromium = lanzar();
-  const contexto = await (await chromium).newContext({
-    viewport: opciones.viewport || { width: 1024, height: 700 },
-    serviceWorkers: opciones.serviceWorkers || 'allow',
-    ...(opciones.telefono ? { deviceScaleFactor: 2, isMobile: true, hasTouch: true } : {}),
-  });
-  const p = await contexto.newPage();
-  if (opciones.coloresForzados) {
-    await p.emulateMedia({ forcedColors: 'active', colorScheme: opciones.coloresForzados === 'oscuro' ? 'dark' : 'light' });
-  }
-  const consola = [];
-  p.on('console', (m) => {
-    if (m.type() === 'error') consola.push(m.text());
-  });
-  p.on('pageerror', (e) => consola.push(`excepción: ${e.message}`));
-  return {
-    p,
-    consola,
-    // What only Chromium can do, for the rows that need it: its own page and context.
-    chromium: { pagina: p, contexto },
-    cerrar: () => contexto.close(),
-  };
+  return chromium.abrir(opciones);
 }
 
 function abrirEnFirefox(opciones) {
+  if (opciones.cdp) throw new NoDisponible(SIN_CDP);
   // With the page's viewport honoured (dom.meta-viewport.enabled) its clicks land off their mark,
   // and headless it never answers a resize to a phone's width.
   if (opciones.telefono) throw new NoDisponible('Firefox ESR sin pantalla no hace de teléfono');
@@ -63,6 +45,7 @@ function abrirEnFirefox(opciones) {
 }
 
 function abrirEnWebkit(opciones) {
+  if (opciones.cdp) throw new NoDisponible(SIN_CDP);
   if (opciones.telefono) throw new NoDisponible('WebKitGTK de escritorio no hace de teléfono');
   if (opciones.coloresForzados) throw new NoDisponible('WebKitGTK no emula los colores forzados');
   if (opciones.textoResaltado) throw new NoDisponible('a WebKitGTK no se le puede dar el color del texto resaltado');
@@ -73,7 +56,9 @@ function abrirEnWebkit(opciones) {
 // A page in a context of its own. opciones: viewport ({ width, height }); telefono: a phone's
 // screen (twice the pixels, touch, the page's viewport honoured); serviceWorkers: 'block' for a
 // browser that allows the page none; coloresForzados: 'claro' or 'oscuro', a contrast theme of
-// the system; textoResaltado: '#rrggbb', the system's colour for highlighted text. Returns
+// the system; textoResaltado: '#rrggbb', the system's colour for highlighted text; cdp: the
+// browser's DevTools session, as `cdp` (Chromium's only); origen: in Chromium, every request and
+// the browser's own log watched against that origin (`vigia`, cerrarLimpia). Returns
 // { motor, p, consola, cerrar, ... }: consola collects the page's console errors as lines, where
 // the engine gives them (null where not). Throws NoDisponible for what the engine cannot do.
 async function abrirPagina(motor, opciones = {}) {
@@ -83,8 +68,7 @@ async function abrirPagina(motor, opciones = {}) {
 }
 
 async function cerrarTodo() {
-  if (chromium) await (await chromium).close();
-  chromium = null;
+  await chromium.cerrar();
   await firefox.cerrar();
   await webkit.cerrar();
 }
@@ -119,4 +103,33 @@ function servirParaLasFilas(sitio) {
   return filas;
 }
 
-module.exports = { motores, abrirPagina, abrirOSaltar, cerrarTodo, NoDisponible, PLAZO_FILA, servirParaLasFilas };
+// Closes a page once it has done nothing that a clean page does not: no console error (where the
+// engine gives its console), nothing kept but the site's own files for playing offline, and in
+// Chromium, which watches every request (`origen`), nothing asked of another origin either.
+async function cerrarLimpia(v) {
+  if (v.vigia) {
+    assert.deepEqual(v.vigia.errores, []);
+    assert.deepEqual(v.vigia.ajenas, []);
+    assert.deepEqual(await v.chromium.contexto.cookies(), []);
+  } else if (v.consola) assert.deepEqual(v.consola, []);
+  const guardado = await v.p.evaluate(async () => [
+    document.cookie,
+    localStorage.length,
+    sessionStorage.length,
+    // Firefox ESR cannot list its databases.
+    indexedDB.databases ? (await indexedDB.databases()).length : 0,
+    (await caches.keys()).filter((nombre) => !nombre.startsWith('zumbalandia-')).length,
+  ]);
+  assert.deepEqual(guardado, ['', 0, 0, 0, 0]);
+  await v.cerrar();
+}
+
+// With ZUMBA_CAPTURAS=<folder> set, the page's screenshot there, named for its engine.
+async function capturar(v, nombre) {
+  const carpeta = process.env.ZUMBA_CAPTURAS;
+  if (carpeta) fs.writeFileSync(path.join(carpeta, `${v.motor}-${nombre}.png`), await v.p.screenshot());
+}
+
+module.exports = {
+  motores, abrirPagina, abrirOSaltar, cerrarTodo, cerrarLimpia, capturar, NoDisponible, PLAZO_FILA, servirParaLasFilas,
+};

@@ -15,7 +15,9 @@ function estado(p) {
       cerrada: !$('Principal'),
       fin: !$('Fin').hidden && $('Fin').checkVisibility(),
       dialogo: dialogo.open ? $('LbPuntuac').innerText : null,
-      error: error.open ? $('MensajeError-texto').innerText : null,
+      // The message's box keeps its line breaks (pre-line), which WebKit draws but runs together
+      // in innerText: its text, as that box draws it.
+      error: error.open ? $('MensajeError-texto').textContent.split('\n').map((l) => l.replace(/[ \t]+/g, ' ').trim()).join('\n') : null,
       foco: document.activeElement ? document.activeElement.id || document.activeElement.localName : null,
     };
     if (resultado.cerrada) return resultado;

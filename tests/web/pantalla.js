@@ -1,6 +1,10 @@
-// The page as it opens and around the runs: the start screen's look (colours sampled from a
-// screenshot, the bundled fonts in use), what a screen reader meets first, the access key, both
-// ways to end the program early, and the page's policy against anything but its own files.
+// The page as it opens and around the runs, in each engine: the start screen's look (colours
+// sampled from a screenshot, the bundled fonts in use) and what a screen reader meets first, in
+// Chromium, which gives both; in every engine the first visit's files, the access key, both ways
+// to end the program early, and the page's policy against anything but its own files.
+//
+// Usage: pantalla.js SITIO TRANSCRIPCION   (ZUMBA_MOTORES: the engines, motores.js)
+// With ZUMBA_CAPTURAS=<folder> set, it leaves the start screen's screenshots there.
 'use strict';
 
 const test = require('node:test');
@@ -9,48 +13,64 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 
+const { motores, abrirOSaltar, cerrarLimpia, capturar, PLAZO_FILA, servirParaLasFilas } = require('./motores');
+const { esperarInicio, esperar, clic } = require('./jugador');
+const modelo = require('./modelo');
 const pagina = require('./pagina');
 const { leerPng } = require('./png');
 
+const [sitio, transcripcion] = process.argv.slice(2);
+const filas = servirParaLasFilas(sitio);
 const AZUL = [0x00, 0x33, 0x66];
 
-module.exports = (entorno) => {
-  // The box of an element in the screenshot's pixels.
-  async function caja(p, selector) {
-    const b = await p.locator(selector).boundingBox();
-    return { x: Math.round(b.x), y: Math.round(b.y), ancho: Math.round(b.width), alto: Math.round(b.height) };
-  }
+// A first visit, watched, in a context of its own: returns once the start screen takes a press,
+// or null where the engine cannot be told what the row needs (the row is skipped).
+async function abrir(t, motor, opciones = {}) {
+  const v = await abrirOSaltar(t, motor, { ...opciones, origen: filas.servidor.origen });
+  if (!v) return null;
+  await v.p.goto(filas.servidor.origen + '/');
+  await esperarInicio(v.p);
+  return v;
+}
 
-  // The text in a box is drawn in `color` on `fondo`: every pixel lies between the two (the edges
-  // of the glyphs blend them), and the strokes reach the colour itself or nearly.
-  function textoDeColor(imagen, c, color, fondo, que) {
-    let mayor = 0;
-    for (let y = c.y; y < c.y + c.alto; y++) {
-      for (let x = c.x; x < c.x + c.ancho; x++) {
-        const px = imagen.pixel(x, y);
-        const t = color.map((v, i) => (v === fondo[i] ? null : (px[i] - fondo[i]) / (v - fondo[i]))).filter((v) => v !== null);
-        const media = t.reduce((a, b) => a + b, 0) / t.length;
-        const fuera = px.some((v, i) => Math.abs(v - (fondo[i] + media * (color[i] - fondo[i]))) > 6);
-        assert.ok(!fuera, `${que}: píxel ${px} en ${x},${y}`);
-        mayor = Math.max(mayor, media);
-      }
+// The box of an element in the screenshot's pixels.
+async function caja(p, selector) {
+  const b = await p.locator(selector).boundingBox();
+  return { x: Math.round(b.x), y: Math.round(b.y), ancho: Math.round(b.width), alto: Math.round(b.height) };
+}
+
+// The text in a box is drawn in `color` on `fondo`: every pixel lies between the two (the edges
+// of the glyphs blend them), and the strokes reach the colour itself or nearly.
+function textoDeColor(imagen, c, color, fondo, que) {
+  let mayor = 0;
+  for (let y = c.y; y < c.y + c.alto; y++) {
+    for (let x = c.x; x < c.x + c.ancho; x++) {
+      const px = imagen.pixel(x, y);
+      const t = color.map((v, i) => (v === fondo[i] ? null : (px[i] - fondo[i]) / (v - fondo[i]))).filter((v) => v !== null);
+      const media = t.reduce((a, b) => a + b, 0) / t.length;
+      const fuera = px.some((v, i) => Math.abs(v - (fondo[i] + media * (color[i] - fondo[i]))) > 6);
+      assert.ok(!fuera, `${que}: píxel ${px} en ${x},${y}`);
+      mayor = Math.max(mayor, media);
     }
-    assert.ok(mayor >= 0.85, `${que}: ningún píxel llega al color ${color}`);
   }
+  assert.ok(mayor >= 0.85, `${que}: ningún píxel llega al color ${color}`);
+}
 
-  const igual = (px, color, que) => assert.deepEqual(px, color, que);
+const igual = (px, color, que) => assert.deepEqual(px, color, que);
 
-  async function fuentesUsadas(cdp, selector) {
-    const { root } = await cdp.send('DOM.getDocument');
-    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
-    const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
-    return fonts.map((f) => `${f.familyName}${f.isCustomFont ? ' (de la página)' : ''}`);
-  }
+async function fuentesUsadas(cdp, selector) {
+  const { root } = await cdp.send('DOM.getDocument');
+  const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+  const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
+  return fonts.map((f) => `${f.familyName}${f.isCustomFont ? ' (de la página)' : ''}`);
+}
 
-  test('pantalla inicial: textos, colores, fuentes y lo que oye un lector de pantalla', async () => {
-    const v = await entorno.abrir({ viewport: { width: 1024, height: 600 } });
+for (const motor of motores()) {
+  test(`${motor}: pantalla inicial: textos, colores, fuentes y lo que oye un lector de pantalla`, { timeout: PLAZO_FILA }, async (t) => {
+    const v = await abrir(t, motor, { cdp: true, viewport: { width: 1024, height: 600 } });
+    if (!v) return;
     const { p, cdp } = v;
-    const run = entorno.nativa('1');
+    const run = modelo.nativa(transcripcion, '1');
     const intro = run.carga.operaciones[0].slice('FijarTexto Etiqueta '.length);
     const visto = await pagina.estado(p);
     assert.equal(visto.textos.Etiqueta, intro);
@@ -109,7 +129,7 @@ module.exports = (entorno) => {
     });
     const boton1 = await caja(p, '#Boton');
     igual(imagen.pixel(boton1.x + 4, boton1.y + 4), fondoBoton, 'el botón');
-    if (entorno.capturas) await p.screenshot({ path: `${entorno.capturas}/escritorio-inicio.png` });
+    await capturar(v, 'escritorio-inicio');
 
     // After the first press: the answers and the score in the colour of highlighted text, which
     // is white in the standard scheme.
@@ -121,65 +141,71 @@ module.exports = (entorno) => {
     textoDeColor(despues, await caja(p, '#LbPuntuacion'), [0xff, 0xff, 0xff], AZUL, 'la puntuación');
     assert.deepEqual(await fuentesUsadas(cdp, '#LbPuntuacion'), ['Liberation Sans (de la página)']);
     assert.deepEqual(await fuentesUsadas(cdp, '#Option1 span'), ['Comic Neue (de la página)']);
-    if (entorno.capturas) await p.screenshot({ path: `${entorno.capturas}/escritorio-pregunta.png` });
-    await v.cerrar();
+    await capturar(v, 'escritorio-pregunta');
+    await cerrarLimpia(v);
   });
 
-  test('una primera visita: sus archivos, el icono incluido, caben en 100 KB comprimidos', async () => {
-    const desde = entorno.servidor.peticiones.length;
-    const v = await entorno.abrir();
-    await v.p.waitForFunction(() => document.fonts.status === 'loaded');
-    const nuevas = () => entorno.servidor.peticiones.slice(desde);
-    for (let i = 0; i < 40 && !nuevas().some((q) => q.ruta === '/principal.ico'); i++) await v.p.waitForTimeout(50);
-    // The tab's icon is the browser's own request, which may race the service worker's copy of it:
-    // under this server's no-cache both may reach the host. Every other file comes once.
-    const rutas = nuevas().map((q) => q.ruta);
-    assert.deepEqual(rutas.filter((r, i) => r !== '/principal.ico' || rutas.indexOf(r) === i).sort(), [
+  test(`${motor}: una primera visita: sus archivos, el icono incluido, caben en 100 KB comprimidos`, { timeout: PLAZO_FILA }, async (t) => {
+    const desde = filas.servidor.peticiones.length;
+    const v = await abrir(t, motor);
+    await esperar(v.p, () => document.fonts.status === 'loaded', undefined, { que: 'las fuentes cargadas' });
+    const nuevas = () => filas.servidor.peticiones.slice(desde);
+    const archivos = [
       '/', '/estilo.css', '/fuentes/ComicNeue-Bold.woff2', '/fuentes/ComicNeue-Regular.woff2',
       '/fuentes/LiberationSans-Bold.woff2', '/imagen.gif', '/motor.js', '/motor.wasm', '/principal.ico', '/principal.js',
       '/trabajador.js',
-    ]);
-    const total = nuevas().reduce((s, q) => s + q.bytes, 0);
+    ];
+    // The icon, the service worker and its copies come after the start screen, some engines' later.
+    for (let i = 0; i < 100 && !archivos.every((a) => nuevas().some((q) => q.ruta === a)); i++) await new Promise((r) => setTimeout(r, 50));
+    // The tab's icon is the browser's own request, which may race the service worker's copy of it:
+    // under this server's no-cache both may reach the host. Every other file comes once, but in
+    // WebKitGTK's driver sessions, which keep nothing on disk, the service worker fetches each
+    // file again (tamano.js): there each is counted once.
+    const visita = nuevas().filter((q, i, todas) => motor !== 'webkit' || todas.findIndex((o) => o.ruta === q.ruta) === i);
+    const rutas = visita.map((q) => q.ruta);
+    assert.deepEqual(rutas.filter((r, i) => r !== '/principal.ico' || rutas.indexOf(r) === i).sort(), archivos);
+    const total = visita.reduce((s, q) => s + q.bytes, 0);
     assert.ok(total <= 100 * 1024, `${total} bytes`);
-    await v.cerrar();
+    await cerrarLimpia(v);
   });
 
-  test('tecla de acceso: Alt+E pulsa "Empezar", y ya no "Siguiente"', async () => {
-    const v = await entorno.abrir();
-    const run = entorno.nativa('1');
+  test(`${motor}: tecla de acceso: Alt+E pulsa "Empezar", y ya no "Siguiente"`, { timeout: PLAZO_FILA }, async (t) => {
+    const v = await abrir(t, motor);
+    const run = modelo.nativa(transcripcion, '1');
     const pregunta1 = run.pulsaciones[0].operaciones.find((o) => o.startsWith('FijarTexto Etiqueta '));
     await v.p.keyboard.press('Alt+E');
-    assert.equal('FijarTexto Etiqueta ' + (await v.p.textContent('#Etiqueta')), pregunta1);
-    assert.equal(await v.p.getAttribute('#Boton', 'aria-keyshortcuts'), null);
+    const etiqueta = () => v.p.evaluate(() => document.getElementById('Etiqueta').textContent);
+    assert.equal('FijarTexto Etiqueta ' + (await etiqueta()), pregunta1);
+    assert.equal(await v.p.evaluate(() => document.getElementById('Boton').getAttribute('aria-keyshortcuts')), null);
     await v.p.keyboard.press('Alt+E');
-    assert.equal('FijarTexto Etiqueta ' + (await v.p.textContent('#Etiqueta')), pregunta1);
-    await v.cerrar();
+    assert.equal('FijarTexto Etiqueta ' + (await etiqueta()), pregunta1);
+    await cerrarLimpia(v);
   });
 
-  test('la caja de cerrar de la ventana principal termina el programa, y el enlace empieza otro', async () => {
+  test(`${motor}: la caja de cerrar de la ventana principal termina el programa, y el enlace empieza otro`, { timeout: PLAZO_FILA }, async (t) => {
     for (const pulsaciones of [0, 3]) {
-      const v = await entorno.abrir();
-      for (let n = 0; n < pulsaciones; n++) await v.p.click('#Boton');
-      await v.p.click('#Principal .cerrar');
+      const v = await abrir(t, motor);
+      for (let n = 0; n < pulsaciones; n++) await clic(v.p, '#Boton');
+      await clic(v.p, '#Principal .cerrar');
       const fin = await pagina.estado(v.p);
       assert.ok(fin.cerrada && fin.fin && fin.foco === 'a', JSON.stringify(fin));
-      assert.equal(await v.p.evaluate(() => document.querySelector('#Fin a').href), entorno.servidor.origen + '/');
+      assert.equal(await v.p.evaluate(() => document.querySelector('#Fin a').href), filas.servidor.origen + '/');
       // A fresh test: the start screen again.
-      await v.p.click('#Fin a');
-      await entorno.esperarInicio(v.p);
+      await clic(v.p, '#Fin a');
+      await esperarInicio(v.p);
       const inicio = await pagina.estado(v.p);
       assert.ok(inicio.visibles.Imagen && !inicio.visibles.Option1 && inicio.textos.Boton === 'Empezar');
-      await v.cerrar();
+      await cerrarLimpia(v);
     }
   });
 
-  test('política de la página: nada en línea, nada de otro origen', async () => {
+  test(`${motor}: política de la página: nada en línea, nada de otro origen`, { timeout: PLAZO_FILA }, async (t) => {
     // The page's scripts put texts in as text, never as HTML, and evaluate no text as code.
     for (const guion of ['principal.js', 'motor.js']) {
-      const fuente = fs.readFileSync(path.join(entorno.sitio, guion), 'utf8');
+      const fuente = fs.readFileSync(path.join(sitio, guion), 'utf8');
       assert.doesNotMatch(fuente, /innerHTML|outerHTML|insertAdjacentHTML|document\.write|\beval\(|new Function/, guion);
     }
-    const v = await entorno.abrir();
+    const v = await abrir(t, motor);
     const intento = await v.p.evaluate(async () => {
       window.inyectado = false;
       const guion = document.createElement('script');
@@ -194,9 +220,17 @@ module.exports = (entorno) => {
       return [window.inyectado, getComputedStyle(document.body).backgroundColor, ajena];
     });
     assert.deepEqual(intento, [false, 'rgb(0, 128, 128)', 'bloqueada']);
-    const violaciones = v.vigia.errores.filter((e) => e.startsWith('error: violación de la política'));
-    assert.deepEqual(violaciones.map((e) => e.split(' ')[5]).sort(), ['connect-src', 'script-src-elem', 'style-src-elem']);
-    v.vigia.errores.length = 0;
-    await v.cerrar();
+    // Each violation is heard of, by the directive it broke: in Chromium's watch, as the page
+    // itself hears of them; in Firefox's console (WebKitGTK's driver gives none).
+    const rotas = ['connect-src', 'script-src-elem', 'style-src-elem'];
+    if (v.vigia) {
+      const violaciones = v.vigia.errores.filter((e) => e.startsWith('error: violación de la política'));
+      assert.deepEqual(violaciones.map((e) => e.split(' ')[5]).sort(), rotas);
+      v.vigia.errores.length = 0;
+    } else if (v.consola) {
+      assert.deepEqual(v.consola.map((e) => (e.match(/^excepción: Content-Security-Policy: .*?\((\S+)\)/) || [e])[1] || e).sort(), rotas);
+      v.consola.length = 0;
+    }
+    await cerrarLimpia(v);
   });
-};
+}

@@ -141,10 +141,9 @@ for (const motor of motores()) {
       assert.deepEqual(visto.iconos.sort(), ['192x192 192x192 image/png', '512x512 512x512 image/png']);
       // The design's colours: the desktop's teal behind, the windows' dark blue for the bar.
       assert.deepEqual([manifiesto.background_color, manifiesto.theme_color], ['#008080', '#003366']);
-      if (motor === 'chromium') {
+      if (v.cdp) {
         // Chromium's own reading of it: no error, nothing it would ignore.
-        const cdp = await v.chromium.contexto.newCDPSession(v.chromium.pagina);
-        const { errors } = await cdp.send('Page.getAppManifest');
+        const { errors } = await v.cdp.send('Page.getAppManifest');
         assert.deepEqual(errors, []);
       }
     } finally {

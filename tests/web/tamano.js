@@ -1,15 +1,19 @@
 // What a first visit costs, in each engine: everything the page downloads, the service worker's
-// copies included, as a web host serves it, within 50 KB and nothing twice; and the fonts, cut to
-// the characters the page can show, hold every character of a whole run (Chromium, which names
-// the font of each piece of text).
+// copies included, as a web host serves it, within 50 KB and nothing twice; the page's fonts in
+// use from the first frame, even when they come slowly; and the fonts, cut to the characters the
+// page can show, hold every character of a whole run (Chromium, which names the font of each
+// piece of text).
 //
 // Usage: tamano.js SITIO   (ZUMBA_MOTORES: the engines, motores.js)
 'use strict';
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 
-const { motores, abrirPagina, PLAZO_FILA, servirParaLasFilas } = require('./motores');
+const { motores, abrirPagina, abrirOSaltar, capturar, PLAZO_FILA, servirParaLasFilas } = require('./motores');
+const { servir } = require('./servidor');
 const { esperarInicio, esperar, clic } = require('./jugador');
 
 const [sitio] = process.argv.slice(2);
@@ -28,6 +32,22 @@ function esperarCopias(p) {
     { que: 'las copias de los archivos del sitio' }
   );
 }
+
+// A script of the test's own copy of the page, ahead of the page's: what each face that the page
+// names is when the main window is first shown, just before that frame is drawn.
+const OBSERVADOR = `'use strict';
+const observador = new MutationObserver(() => {
+  const principal = document.getElementById('Principal');
+  if (!principal || principal.hidden) return;
+  observador.disconnect();
+  const caras = JSON.parse(document.body.dataset.caras);
+  window.primerCuadro = caras.map(({ familia, peso }) => {
+    const de = Array.from(document.fonts).filter((c) => c.family.replace(/"/g, '') === familia && c.weight === String(peso));
+    return familia + ' ' + peso + ': ' + (de.some((c) => c.status === 'loaded') ? 'lista' : de.map((c) => c.status).join() || 'ninguna');
+  });
+});
+observador.observe(document, { subtree: true, attributes: true, attributeFilter: ['hidden'] });
+`;
 
 for (const motor of motores()) {
   test(`${motor}: una primera visita descarga como mucho 50 KB, y nada dos veces`, { timeout: PLAZO_FILA }, async () => {
@@ -62,11 +82,11 @@ for (const motor of motores()) {
   });
 
   test(`${motor}: las fuentes de la página tienen cada carácter de un recorrido entero`, { timeout: PLAZO_FILA }, async (t) => {
-    if (motor !== 'chromium') return t.skip('solo Chromium dice la fuente de cada texto');
-    const v = await abrirPagina(motor);
+    const v = await abrirOSaltar(t, motor, { cdp: true });
+    if (!v) return;
     await v.p.goto(filas.servidor.origen + '/');
     await esperarInicio(v.p);
-    const cdp = await v.chromium.contexto.newCDPSession(v.chromium.pagina);
+    const { cdp } = v;
     await cdp.send('DOM.enable');
     await cdp.send('CSS.enable');
     const fuentesDe = async (selector) => {
@@ -88,5 +108,22 @@ for (const motor of motores()) {
     }
     await comprobar(['#LbPuntuac', '#OKButton'], 'la valoración');
     await v.cerrar();
+  });
+
+  test(`${motor}: las fuentes de la página, listas desde el primer cuadro aunque tarden`, { timeout: PLAZO_FILA }, async () => {
+    const indice = fs.readFileSync(path.join(sitio, 'index.html'), 'utf8').replace('<head>', '<head><script src="observador.js"></script>');
+    const lento = await servir(sitio, { '/prueba.html': indice, '/observador.js': OBSERVADOR }, { lentas: ['/fuentes/'], retraso: 400 });
+    const v = await abrirPagina(motor);
+    try {
+      await v.p.goto(lento.origen + '/prueba.html');
+      await esperarInicio(v.p);
+      const caras = await v.p.evaluate(() => window.primerCuadro);
+      assert.ok(caras.length >= 3, JSON.stringify(caras));
+      assert.deepEqual(caras.filter((c) => !c.endsWith(': lista')), []);
+      await capturar(v, 'fuentes-lentas');
+    } finally {
+      await v.cerrar();
+      await lento.cerrar();
+    }
   });
 }
