@@ -5,18 +5,9 @@ cmake_minimum_required(VERSION 3.25)
 set(otra "${BUILD}/prueba-paquete/otra-construccion")
 file(REMOVE_RECURSE "${otra}")
 
-include(${CMAKE_CURRENT_LIST_DIR}/ejecutar.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/copiar_fuentes.cmake)
 
-# A copy of the sources as they stand (the files git tracks or would, with the history beside them for the
-# package's date): a new folder, new file dates.
-ejecutar(git -C "${FUENTES}" ls-files --cached --others --exclude-standard)
-string(STRIP "${SALIDA}" SALIDA)
-string(REPLACE "\n" ";" archivos "${SALIDA}")
-foreach(archivo ${archivos})
-    get_filename_component(carpeta "${otra}/fuentes/${archivo}" DIRECTORY)
-    file(COPY "${FUENTES}/${archivo}" DESTINATION "${carpeta}")
-endforeach()
-file(CREATE_LINK "${FUENTES}/.git" "${otra}/fuentes/.git" SYMBOLIC)
+copiar_fuentes("${FUENTES}" "${otra}/fuentes")
 
 ejecutar(${CMAKE_COMMAND} -S "${otra}/fuentes" -B "${otra}/b" -DCMAKE_BUILD_TYPE=${TIPO} -DBUILD_TESTING=OFF)
 ejecutar(${CMAKE_COMMAND} --build "${otra}/b" --target ridevavezuruvov documentacion -j 2)

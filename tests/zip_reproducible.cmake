@@ -6,7 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 set(otra "${BUILD}/prueba-zip/otra-construccion")
 file(REMOVE_RECURSE "${otra}")
 
-include(${CMAKE_CURRENT_LIST_DIR}/ejecutar.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/copiar_fuentes.cmake)
 
 # The zip of the build that the tests ran.
 ejecutar(${CMAKE_COMMAND} --build "${BUILD}/windows-x86_64" --target zip)
@@ -17,16 +17,7 @@ if(NOT cuantos EQUAL 1)
 endif()
 get_filename_component(nombre "${zips}" NAME)
 
-# A copy of the sources as they stand (the files git tracks or would, with the history beside
-# them for the entries' date): a new folder, new file dates.
-ejecutar(git -C "${FUENTES}" ls-files --cached --others --exclude-standard)
-string(STRIP "${SALIDA}" SALIDA)
-string(REPLACE "\n" ";" archivos "${SALIDA}")
-foreach(archivo ${archivos})
-    get_filename_component(carpeta "${otra}/fuentes/${archivo}" DIRECTORY)
-    file(COPY "${FUENTES}/${archivo}" DESTINATION "${carpeta}")
-endforeach()
-file(CREATE_LINK "${FUENTES}/.git" "${otra}/fuentes/.git" SYMBOLIC)
+copiar_fuentes("${FUENTES}" "${otra}/fuentes")
 
 # Where the time zone is fourteen hours ahead of UTC (a POSIX rule: no time zone data needed) and files are made for their owner alone.
 set(otro_entorno env TZ=KIR-14 sh -c "umask 077 && exec \"$@\"" -)

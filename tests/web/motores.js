@@ -10,6 +10,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
+const { esperarInicio } = require('./jugador');
 
 const chromium = require('./chromium');
 const { servir } = require('./servidor');
@@ -92,7 +93,18 @@ const PLAZO_FILA = 120000;
 // The site named on the command line, served for all of a file's rows, and every browser closed
 // after them. Called at the top of a test file; `servidor` is there once the rows run.
 function servirParaLasFilas(sitio) {
-  const filas = { servidor: null };
+  const filas = {
+    servidor: null,
+    // A first visit, watched, in a context of its own: returns once the start screen takes a
+    // press, or null where the engine cannot be told what the row needs (the row is skipped).
+    async abrir(t, motor, opciones = {}) {
+      const v = await abrirOSaltar(t, motor, { ...opciones, origen: filas.servidor.origen });
+      if (!v) return null;
+      await v.p.goto(filas.servidor.origen + '/');
+      await esperarInicio(v.p);
+      return v;
+    },
+  };
   test.before(async () => {
     filas.servidor = await servir(sitio);
   });

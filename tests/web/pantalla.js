@@ -13,7 +13,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 
-const { motores, abrirOSaltar, cerrarLimpia, capturar, PLAZO_FILA, servirParaLasFilas } = require('./motores');
+const { motores, cerrarLimpia, capturar, PLAZO_FILA, servirParaLasFilas } = require('./motores');
 const { esperarInicio, esperar, clic } = require('./jugador');
 const modelo = require('./modelo');
 const pagina = require('./pagina');
@@ -23,15 +23,7 @@ const [sitio, transcripcion] = process.argv.slice(2);
 const filas = servirParaLasFilas(sitio);
 const AZUL = [0x00, 0x33, 0x66];
 
-// A first visit, watched, in a context of its own: returns once the start screen takes a press,
-// or null where the engine cannot be told what the row needs (the row is skipped).
-async function abrir(t, motor, opciones = {}) {
-  const v = await abrirOSaltar(t, motor, { ...opciones, origen: filas.servidor.origen });
-  if (!v) return null;
-  await v.p.goto(filas.servidor.origen + '/');
-  await esperarInicio(v.p);
-  return v;
-}
+const abrir = filas.abrir;
 
 // The box of an element in the screenshot's pixels.
 async function caja(p, selector) {

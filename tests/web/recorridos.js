@@ -10,23 +10,15 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 
-const { motores, abrirOSaltar, cerrarLimpia, capturar, PLAZO_FILA, servirParaLasFilas } = require('./motores');
-const { esperarInicio, clic } = require('./jugador');
+const { motores, cerrarLimpia, capturar, PLAZO_FILA, servirParaLasFilas } = require('./motores');
+const { clic } = require('./jugador');
 const modelo = require('./modelo');
 const pagina = require('./pagina');
 
 const [sitio, transcripcion] = process.argv.slice(2);
 const filas = servirParaLasFilas(sitio);
 
-// A first visit, watched, in a context of its own: returns once the start screen takes a press,
-// or null where the engine cannot be told what the row needs (the row is skipped).
-async function abrir(t, motor, opciones = {}) {
-  const v = await abrirOSaltar(t, motor, { ...opciones, origen: filas.servidor.origen });
-  if (!v) return null;
-  await v.p.goto(filas.servidor.origen + '/');
-  await esperarInicio(v.p);
-  return v;
-}
+const abrir = filas.abrir;
 
 const texto = (v, selector) => v.p.evaluate((s) => document.querySelector(s).textContent, selector);
 
