@@ -1,0 +1,63 @@
+// The web benchmark's byte counts, as a web host serves the site (text gzip -9, the fonts and the
+// pictures as they are, as tests/web/servidor.js does): what a first visit downloads, and what
+// the start screen can have from the first responses, the page and whatever its markup asks for
+// at once (style sheets, preloads), against what a new connection's first round trip carries.
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+const zlib = require('node:zlib');
+
+const KB = 1024;
+// TCP's initial window on a new connection: 10 segments of 1460 bytes.
+const PRIMER_VIAJE = 10 * 1460;
+const PRESUPUESTO = 50 * KB;
+const YA_COMPRIMIDOS = new Set(['.woff2', '.gif', '.png', '.jpg', '.webp']);
+
+const kb = (n) => `${(n / KB).toFixed(1).padStart(6)} KB`;
+const archivoDe = (sitio, ruta) => path.join(sitio, ruta === '/' ? 'index.html' : ruta);
+
+function servido(sitio, ruta) {
+  const cuerpo = fs.readFileSync(archivoDe(sitio, ruta));
+  return YA_COMPRIMIDOS.has(path.extname(ruta)) ? cuerpo.length : zlib.gzipSync(cuerpo, { level: 9 }).length;
+}
+
+// The lines about a first visit's downloads: `peticiones` as the server noted them ({ ruta, bytes }).
+function informeDescargas(sitio, peticiones) {
+  const lineas = ['first visit downloads (as served: text gzip -9, fonts and picture as they are; brotli for comparison)'];
+  let total = 0;
+  let totalBrotli = 0;
+  for (const { ruta, bytes } of peticiones) {
+    const archivo = fs.readFileSync(archivoDe(sitio, ruta));
+    const brotli = YA_COMPRIMIDOS.has(path.extname(ruta)) ? archivo.length : zlib.brotliCompressSync(archivo).length;
+    total += bytes;
+    totalBrotli += brotli;
+    lineas.push(`  ${ruta.padEnd(36)} ${kb(archivo.length)} raw ${kb(bytes)} served ${kb(brotli)} brotli`);
+  }
+  const veredicto = total <= PRESUPUESTO ? 'met' : 'NOT MET';
+  lineas.push(`  ${'total'.padEnd(36)} ${' '.repeat(16)} ${kb(total)} served ${kb(totalBrotli)} brotli; at most 50 KB: ${veredicto}`);
+  return lineas;
+}
+
+// The lines about the first responses: the page, and each style sheet and preload its markup
+// names, as served.
+function informePrimerViaje(sitio) {
+  const html = fs.readFileSync(archivoDe(sitio, '/'), 'utf8');
+  const partes = [['/', servido(sitio, '/')]];
+  for (const enlace of html.match(/<link\b[^>]*>/gi) || []) {
+    const rel = (/\brel="([^"]*)"/i.exec(enlace) || [])[1] || '';
+    const href = (/\bhref="([^"]*)"/i.exec(enlace) || [])[1];
+    if (!href || !/\b(stylesheet|preload)\b/i.test(rel)) continue;
+    const ruta = decodeURIComponent(new URL(href.replace(/&amp;/g, '&'), 'http://sitio/').pathname);
+    partes.push([ruta, servido(sitio, ruta)]);
+  }
+  const total = partes.reduce((s, [, n]) => s + n, 0);
+  const veredicto = total <= PRIMER_VIAJE ? 'met' : 'NOT MET';
+  return [
+    'what the start screen can have from the first responses (the page and what its markup asks for at once, as served)',
+    ...partes.map(([ruta, n]) => `  ${ruta.padEnd(36)} ${kb(n)}`),
+    `  ${'total'.padEnd(36)} ${kb(total)}; a new connection's first round trip carries 14.3 KB (10 segments): ${veredicto}`,
+  ];
+}
+
+module.exports = { informeDescargas, informePrimerViaje, kb };
