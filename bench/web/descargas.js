@@ -1,7 +1,6 @@
 // The web benchmark's byte counts, as a web host serves the site (text gzip -9, the fonts and the
 // pictures as they are, as tests/web/servidor.js does): what a first visit downloads, and what
-// the start screen can have from the first responses, the page and whatever its markup asks for
-// at once (style sheets, preloads), against what a new connection's first round trip carries.
+// the start screen needs, against what a new connection's first round trip carries.
 'use strict';
 
 const fs = require('node:fs');
@@ -39,24 +38,32 @@ function informeDescargas(sitio, peticiones) {
   return lineas;
 }
 
-// The lines about the first responses: the page, and each style sheet and preload its markup
-// names, as served.
-function informePrimerViaje(sitio) {
+// The lines about what the start screen needs (the page and `archivos`, the site's files the floor
+// took in), as served: each asked for at once (named in the page's markup by a style sheet, a
+// preload or a picture, which the browser asks for as the page arrives) or only later (a face
+// that a style sheet or a script asks for), against what a new connection's first round trip
+// carries.
+function informePrimerViaje(sitio, archivos) {
   const html = fs.readFileSync(archivoDe(sitio, '/'), 'utf8');
-  const partes = [['/', servido(sitio, '/')]];
+  const enSeguida = new Set();
+  const ruta = (ref) => decodeURIComponent(new URL(ref.replace(/&amp;/g, '&'), 'http://sitio/').pathname);
   for (const enlace of html.match(/<link\b[^>]*>/gi) || []) {
     const rel = (/\brel="([^"]*)"/i.exec(enlace) || [])[1] || '';
     const href = (/\bhref="([^"]*)"/i.exec(enlace) || [])[1];
-    if (!href || !/\b(stylesheet|preload)\b/i.test(rel)) continue;
-    const ruta = decodeURIComponent(new URL(href.replace(/&amp;/g, '&'), 'http://sitio/').pathname);
-    partes.push([ruta, servido(sitio, ruta)]);
+    if (href && /\b(stylesheet|preload)\b/i.test(rel)) enSeguida.add(ruta(href));
   }
+  for (const [, src] of html.matchAll(/<img\b[^>]*\bsrc="([^"]*)"/gi)) if (!src.startsWith('data:')) enSeguida.add(ruta(src));
+  const partes = [['/', servido(sitio, '/'), 'the page']];
+  for (const r of archivos) partes.push([r, servido(sitio, r), enSeguida.has(r) ? 'asked for at once' : 'asked for later']);
   const total = partes.reduce((s, [, n]) => s + n, 0);
-  const veredicto = total <= PRIMER_VIAJE ? 'met' : 'NOT MET';
+  const pronto = partes.filter(([, , c]) => c !== 'asked for later').reduce((s, [, n]) => s + n, 0);
+  const tarde = partes.length - partes.filter(([, , c]) => c !== 'asked for later').length;
+  const veredicto = total <= PRIMER_VIAJE && !tarde ? 'met' : `NOT MET${tarde ? ` (${tarde} asked for later)` : ''}`;
   return [
-    'what the start screen can have from the first responses (the page and what its markup asks for at once, as served)',
-    ...partes.map(([ruta, n]) => `  ${ruta.padEnd(36)} ${kb(n)}`),
-    `  ${'total'.padEnd(36)} ${kb(total)}; a new connection's first round trip carries 14.3 KB (10 segments): ${veredicto}`,
+    "what the start screen needs, as served, and whether the page's markup asks for it at once",
+    ...partes.map(([r, n, c]) => `  ${r.padEnd(36)} ${kb(n)}  ${c}`),
+    `  ${'total'.padEnd(36)} ${kb(total)}  (${kb(pronto).trim()} at once); all at once and within the 14.3 KB ` +
+      `of a new connection's first round trip (10 segments): ${veredicto}`,
   ];
 }
 

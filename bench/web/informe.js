@@ -30,7 +30,7 @@ function meta(nombre, valor, base, tope, descripcion) {
 
 // resultados: { local|movil: { vacia|suelo|pagina: [ { primera, segunda } | { error } ] } }.
 function informe(motor, rondas, resultados) {
-  const lineas = [`${motor}: ${rondas} rounds (one warm-up round before them), medians in ms from the start of the navigation`];
+  const lineas = [`${motor}, rounds: ${rondas} (one warm-up round before them); medians, ms from the start of the navigation`];
   lineas.push(`  ${''.padEnd(20)} ${'first visit'.padEnd(20)} second visit`);
   lineas.push(`  ${''.padEnd(20)} ${'FCP'.padStart(9)} ${'complete'.padStart(9)}  ${'FCP'.padStart(9)} ${'complete'.padStart(9)}`);
   const fallos = [];

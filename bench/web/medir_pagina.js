@@ -51,16 +51,20 @@ async function preparar(lanzado, servidor, extras, local) {
 async function prepararEn(ctx, lanzado, servidor, extras, local) {
   const desde = servidor.peticiones.length;
   const v = await visitar(ctx, local.origen + '/', null, { guion: anotarCaras });
-  await esperarTrabajador(v.p);
-  // Started: the window shown with the focus on its button, the faces in; the icon comes last.
-  await v.p.waitForFunction(
-    () => document.activeElement && document.activeElement.id === 'Boton' && document.fonts.status === 'loaded',
-    { timeout: 30000, polling: 50 }
-  );
+  try {
+    await esperarTrabajador(v.p);
+    // Started: the window shown with the focus on its button, the faces in; the icon comes last.
+    await v.p.waitForFunction(
+      () => document.activeElement && document.activeElement.id === 'Boton' && document.fonts.status === 'loaded',
+      { timeout: 30000, polling: 50 }
+    );
+  } catch (e) {
+    throw new Error(`the page does not finish starting (its service worker active, its button focused): ${e.message}`);
+  }
   await new Promise((r) => setTimeout(r, 500));
   const descargas = servidor.peticiones.slice(desde).filter((p) => p.bytes > 0);
   const firma = await v.p.evaluate(firmaDeInicio);
-  const html = hacerSuelo(sitio, await v.p.evaluate(tomarDocumento), firma);
+  const { html, archivos } = hacerSuelo(sitio, await v.p.evaluate(tomarDocumento), firma);
   const ruta = `/suelo-${lanzado.motor}.html`;
   extras[ruta] = html;
   const captura = await v.p.screenshot({ type: 'png' });
@@ -68,7 +72,7 @@ async function prepararEn(ctx, lanzado, servidor, extras, local) {
   try {
     const s = await visitar(ctxSuelo, local.origen + ruta, firma);
     const comparacion = compararCapturas(captura, await s.p.screenshot({ type: 'png' }));
-    return { descargas, firma, ruta, tamano: [html.length, comprimido(html)], comparacion };
+    return { descargas, firma, ruta, archivos, tamano: [html.length, comprimido(html)], comparacion };
   } finally {
     await cerrarContexto(ctxSuelo);
   }
@@ -82,7 +86,7 @@ async function visitaDoble(lanzado, conexion, url, firma, esPagina) {
     const primera = await visitar(ctx, url, firma);
     if (esPagina) await esperarTrabajador(primera.p);
     await primera.p.close();
-    conexion.cortar();
+    await conexion.cortar();
     const segunda = await visitar(ctx, url, firma);
     return {
       primera: { fcp: primera.fcp, completa: primera.completa },
@@ -99,7 +103,8 @@ async function medirMotor(motor, servidor, extras, redes) {
     const preparado = await preparar(lanzado, servidor, extras, redes.local);
     // Every file for the first engine; the others' total, which differs where they ask for other files.
     const descargas = informeDescargas(sitio, preparado.descargas);
-    console.log(motor === MOTORES[0] ? descargas.join('\n') : `${motor}: first visit downloads, ${descargas.pop().trim()}`);
+    if (motor === MOTORES[0]) console.log([...descargas, ...informePrimerViaje(sitio, preparado.archivos)].join('\n'));
+    else console.log(`${motor}: first visit downloads, ${descargas.pop().trim().replace(/\s+/g, ' ')}`);
     const { distintos, caja } = preparado.comparacion;
     const igual = distintos === 0 ? 'pixel-identical' : `${distintos} pixels differ, within [${caja}]`;
     console.log(
@@ -145,7 +150,6 @@ async function medirMotor(motor, servidor, extras, redes) {
   const redes = { local: await red(destino), movil: await red(destino, MOVIL) };
   let fallo = false;
   try {
-    console.log(informePrimerViaje(sitio).join('\n'));
     for (const motor of MOTORES) {
       try {
         await medirMotor(motor, servidor, extras, redes);

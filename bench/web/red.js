@@ -50,8 +50,8 @@ function cola(socket) {
 }
 
 // Starts a relay to `destino` ({ host, port }) shaped by `forma` (null: at once). Returns
-// { origen, cortar, cerrar }: cortar closes every connection that has nothing in flight, as a
-// host does with idle ones between two visits.
+// { origen, cortar, cerrar }: cortar waits (up to 5 s) until nothing is in flight, then closes
+// every connection, as a host closes idle ones between two visits far apart.
 function red(destino, forma = null) {
   const enlace = { bajada: 0, subida: 0 }; // when each direction of the link is next free
   const conexiones = new Set();
@@ -124,8 +124,12 @@ function red(destino, forma = null) {
     relevo.listen(0, '127.0.0.1', () => {
       resolver({
         origen: `http://127.0.0.1:${relevo.address().port}`,
-        cortar() {
-          for (const c of conexiones) if (!c.enVuelo()) c.cliente.destroy();
+        async cortar() {
+          const hasta = performance.now() + 5000;
+          while ([...conexiones].some((c) => c.enVuelo()) && performance.now() < hasta) {
+            await new Promise((r) => setTimeout(r, 20));
+          }
+          for (const c of conexiones) c.cliente.destroy();
         },
         cerrar() {
           for (const c of conexiones) c.cliente.destroy();

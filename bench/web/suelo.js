@@ -50,27 +50,31 @@ const pesoDe = (p) => ({ normal: 400, bold: 700 })[String(p).trim()] || Number(p
 const clave = (familia, peso) => `${familia}\t${peso}`;
 const desescapar = (s) => s.replace(/&amp;/g, '&').replace(/&quot;/g, '"');
 
-// A file of the site, named as `ref` relative to the path `base`, as a data: URI.
-function enDatos(sitio, ref, base) {
+// A file of the site, named as `ref` relative to the path `base`, as a data: URI; its path is
+// added to `usados`.
+function enDatos(sitio, ref, base, usados) {
   const ruta = decodeURIComponent(new URL(desescapar(ref), 'http://sitio' + base).pathname);
+  usados.add(ruta);
   const tipo = TIPOS[path.extname(ruta).toLowerCase()] || 'application/octet-stream';
   return `data:${tipo};base64,${fs.readFileSync(path.join(sitio, ruta)).toString('base64')}`;
 }
 
 // A style sheet with only the faces in `usadas` and every url() inline.
-function hojaEnLinea(sitio, css, base, usadas) {
+function hojaEnLinea(sitio, css, base, usadas, usados) {
   const sinOtrasCaras = css.replace(/@font-face\s*{[^}]*}/g, (regla) => {
     const familia = limpia((/font-family\s*:\s*([^;}]+)/.exec(regla) || [])[1] || '');
     const peso = pesoDe((/font-weight\s*:\s*([^;}]+)/.exec(regla) || [])[1] || 400);
     return usadas.has(clave(familia, peso)) ? regla : '';
   });
   return sinOtrasCaras.replace(/url\(\s*(["']?)([^"')]+)\1\s*\)/g, (todo, _, ref) =>
-    ref.startsWith('data:') ? todo : `url(${enDatos(sitio, ref, base)})`
+    ref.startsWith('data:') ? todo : `url(${enDatos(sitio, ref, base, usados)})`
   );
 }
 
-// Builds the floor's HTML from tomarDocumento's result and the firma's faces (momento.js).
+// Builds the floor from tomarDocumento's result and the firma's faces (momento.js): { html,
+// archivos }, the site's files that went into it.
 function hacerSuelo(sitio, { html, caras }, firma) {
+  const usados = new Set();
   const usadas = new Set(firma.caras.map(([f, p]) => clave(f, p)));
   const declaradas = new Set();
   const anotar = (css) => {
@@ -84,13 +88,14 @@ function hacerSuelo(sitio, { html, caras }, firma) {
     const href = (/\bhref="([^"]*)"/.exec(enlace) || [])[1];
     const ruta = decodeURIComponent(new URL(desescapar(href), 'http://sitio/').pathname);
     const css = anotar(fs.readFileSync(path.join(sitio, ruta), 'utf8'));
-    return `<style>${hojaEnLinea(sitio, css, ruta, usadas)}</style>`;
+    usados.add(ruta);
+    return `<style>${hojaEnLinea(sitio, css, ruta, usadas, usados)}</style>`;
   });
   suelo = suelo.replace(/(<style\b[^>]*>)([\s\S]*?)(<\/style>)/gi, (todo, abre, css, cierra) =>
-    css.includes('data:') ? todo : abre + hojaEnLinea(sitio, anotar(css), '/', usadas) + cierra
+    css.includes('data:') ? todo : abre + hojaEnLinea(sitio, anotar(css), '/', usadas, usados) + cierra
   );
   suelo = suelo.replace(/(<img\b[^>]*\bsrc=")([^"]*)(")/gi, (todo, antes, src, despues) =>
-    src.startsWith('data:') ? todo : antes + enDatos(sitio, src, '/') + despues
+    src.startsWith('data:') ? todo : antes + enDatos(sitio, src, '/', usados) + despues
   );
   // The faces that the page's scripts made, as the rules a static file needs.
   const reglas = [];
@@ -98,12 +103,12 @@ function hacerSuelo(sitio, { html, caras }, firma) {
     if (declaradas.has(clave(familia, peso))) continue;
     const cara = caras.find((c) => limpia(c.familia) === familia && pesoDe(c.descriptores.weight || 400) === peso);
     if (!cara) throw new Error(`no se sabe de dónde sale la cara ${familia} ${peso}`);
-    const origen = hojaEnLinea(sitio, cara.origen, '/', usadas);
+    const origen = hojaEnLinea(sitio, cara.origen, '/', usadas, usados);
     const mostrar = cara.descriptores.display || 'auto';
     reglas.push(`@font-face{font-family:"${familia}";font-weight:${peso};font-style:normal;font-display:${mostrar};src:${origen}}`);
   }
   if (reglas.length) suelo = suelo.replace(/<\/head>/i, `<style>${reglas.join('')}</style></head>`);
-  return suelo;
+  return { html: suelo, archivos: [...usados] };
 }
 
 // How two screenshots differ: the number of pixels and the box around them.
