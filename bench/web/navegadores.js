@@ -44,19 +44,23 @@ async function lanzar(motor) {
     60000,
     `starting ${motor}`
   );
-  const pid = navegador.process().pid;
+  const proceso = navegador.process();
+  const pid = proceso.pid;
   return {
     motor,
     navegador,
     pid,
     async cerrar() {
       await aTiempo(navegador.close(), 15000, 'closing the browser').catch(() => {});
-      // Its own process group (puppeteer starts it detached): the renderers go with it.
-      for (const destino of [-pid, pid]) {
+      if (proceso.exitCode !== null || proceso.signalCode !== null) return;
+      // Still running: its process group (puppeteer starts it detached), renderers and all.
+      try {
+        process.kill(-pid, 'SIGKILL');
+      } catch (e) {
         try {
-          process.kill(destino, 'SIGKILL');
-        } catch (e) {
-          // Already gone.
+          process.kill(pid, 'SIGKILL');
+        } catch (e2) {
+          // Gone meanwhile.
         }
       }
     },
