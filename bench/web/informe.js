@@ -43,7 +43,7 @@ function informe(motor, rondas, resultados) {
       );
       lineas.push(`  ${nombre.padEnd(20)} ${cifras[0]} ${cifras[1]}  ${cifras[2]} ${cifras[3]}`);
       const errores = r.filter((x) => x.error);
-      if (errores.length) fallos.push(`  ${nombre}, ${red}: ${errores.length} failed, first: ${errores[0].error}`);
+      if (errores.length) fallos.push(`  ${nombre}, ${titulo.split(' (')[0]}: ${errores.length} failed, first: ${errores[0].error}`);
     }
   }
   if (fallos.length) lineas.push(' failed rounds (left out of the medians)', ...fallos);

@@ -83,13 +83,18 @@ async function visitar(ctx, url, firma, { plazo = 30000, guion = null } = {}) {
   await p.evaluateOnNewDocument(medir, firma);
   if (guion) await p.evaluateOnNewDocument(guion);
   await aTiempo(p.goto(url, { waitUntil: 'load', timeout: plazo }), plazo, `opening ${url}`);
-  await p.waitForFunction(
-    (conFirma) =>
-      performance.getEntriesByName('first-contentful-paint').length > 0 &&
-      (!conFirma || window.__inicio.completa !== undefined),
-    { timeout: plazo, polling: 50 },
-    Boolean(firma)
-  );
+  const esperado = firma ? 'the first contentful paint and the start screen complete' : 'the first contentful paint';
+  await p
+    .waitForFunction(
+      (conFirma) =>
+        performance.getEntriesByName('first-contentful-paint').length > 0 &&
+        (!conFirma || window.__inicio.completa !== undefined),
+      { timeout: plazo, polling: 50 },
+      Boolean(firma)
+    )
+    .catch((e) => {
+      throw new Error(`${url}: no ${esperado} within ${plazo / 1000} s (${e.message})`);
+    });
   const r = await p.evaluate(() => ({
     fcp: performance.getEntriesByName('first-contentful-paint')[0].startTime,
     completa: window.__inicio.completa,

@@ -84,16 +84,16 @@ function hacerSuelo(sitio, { html, caras }, firma) {
     }
     return css;
   };
-  let suelo = html.replace(/<link\b[^>]*>/gi, (enlace) => {
+  let suelo = html.replace(/(<style\b[^>]*>)([\s\S]*?)(<\/style>)/gi, (todo, abre, css, cierra) =>
+    abre + hojaEnLinea(sitio, anotar(css), '/', usadas, usados) + cierra
+  );
+  suelo = suelo.replace(/<link\b[^>]*>/gi, (enlace) => {
     const href = (/\bhref="([^"]*)"/.exec(enlace) || [])[1];
     const ruta = decodeURIComponent(new URL(desescapar(href), 'http://sitio/').pathname);
     const css = anotar(fs.readFileSync(path.join(sitio, ruta), 'utf8'));
     usados.add(ruta);
     return `<style>${hojaEnLinea(sitio, css, ruta, usadas, usados)}</style>`;
   });
-  suelo = suelo.replace(/(<style\b[^>]*>)([\s\S]*?)(<\/style>)/gi, (todo, abre, css, cierra) =>
-    css.includes('data:') ? todo : abre + hojaEnLinea(sitio, anotar(css), '/', usadas, usados) + cierra
-  );
   suelo = suelo.replace(/(<img\b[^>]*\bsrc=")([^"]*)(")/gi, (todo, antes, src, despues) =>
     src.startsWith('data:') ? todo : antes + enDatos(sitio, src, '/', usados) + despues
   );
