@@ -21,11 +21,22 @@ function medianaDe(rondas, visita, que) {
   return mediana(rondas.filter((r) => !r.error && r[visita][que] !== undefined).map((r) => r[visita][que]));
 }
 
-function meta(nombre, valor, base, tope, descripcion) {
-  const cociente = valor / base;
+// One goal: the page's measure against a base, both [rondas, visita, que]. Judged on the ratio
+// of the medians; the median of each round's own ratio (two visits close in time) beside it
+// shows how much a busy machine moved the figures.
+function meta(nombre, [rondas, visita, que], [rondasBase, visitaBase, queBase], tope, descripcion) {
+  const cociente = medianaDe(rondas, visita, que) / medianaDe(rondasBase, visitaBase, queBase);
+  const valor = (r) => (r && !r.error ? r[visita][que] : undefined);
+  const deLaBase = (r) => (r && !r.error ? r[visitaBase][queBase] : undefined);
+  const porRonda = mediana(
+    rondas.map((r, i) => valor(r) / deLaBase(rondasBase[i])).filter((c) => Number.isFinite(c))
+  );
   const veredicto = !Number.isFinite(cociente) ? 'not measured' : cociente <= tope ? 'met' : 'NOT MET';
-  const cifra = Number.isFinite(cociente) ? `${cociente.toFixed(2)}x` : '-';
-  return `  ${nombre.padEnd(22)} ${cifra.padStart(6)} ${descripcion} (at most ${tope}x): ${veredicto}`;
+  const cifra = (c) => (Number.isFinite(c) ? `${c.toFixed(2)}x` : '-');
+  return (
+    `  ${nombre.padEnd(22)} ${cifra(cociente).padStart(6)} ${descripcion} (at most ${tope}x): ${veredicto}` +
+    ` (median of the rounds' ratios ${cifra(porRonda)})`
+  );
 }
 
 // resultados: { local|movil: { vacia|suelo|pagina: [ { primera, segunda } | { error } ] } }.
@@ -47,15 +58,16 @@ function informe(motor, rondas, resultados) {
     }
   }
   if (fallos.length) lineas.push(' failed rounds (left out of the medians)', ...fallos);
-  const de = (red, clase, visita, que) => medianaDe(resultados[red][clase], visita, que);
+  const de = (red, clase, visita, que) => [resultados[red][clase], visita, que];
   const pagina = (red, visita) => de(red, 'pagina', visita, 'completa');
-  lineas.push(' goals (the page\'s start screen complete, against)');
+  const sueloLocal = de('local', 'suelo', 'primera', 'completa');
+  lineas.push(" goals (the page's start screen complete, against)");
   lineas.push(
-    meta('first visit, local', pagina('local', 'primera'), de('local', 'suelo', 'primera', 'completa'), 1.15, "the floor's complete"),
+    meta('first visit, local', pagina('local', 'primera'), sueloLocal, 1.15, "the floor's complete"),
     meta('first visit, shaped', pagina('movil', 'primera'), de('movil', 'vacia', 'primera', 'fcp'), 1.2, "the empty page's FCP"),
-    meta('second visit, local', pagina('local', 'segunda'), de('local', 'suelo', 'primera', 'completa'), 1.15, "the floor's complete (first visit)")
+    meta('second visit, local', pagina('local', 'segunda'), sueloLocal, 1.15, "the floor's complete (first visit)")
   );
-  const escala = de('local', 'suelo', 'primera', 'completa') / de('local', 'vacia', 'primera', 'fcp');
+  const escala = medianaDe(...sueloLocal) / medianaDe(resultados.local.vacia, 'primera', 'fcp');
   lineas.push(`  for scale: the floor's complete is ${escala.toFixed(2)}x the empty page's FCP on the local network`);
   return lineas;
 }
