@@ -136,10 +136,12 @@ web: deps-web
 	cmake --build build-web -j $(JOBS)
 	rm -rf dist/web && mkdir -p dist && cp -R build-web/web/sitio dist/web
 
-# What a first visit downloads, and the page's first paint and start screen against an empty page,
-# in headless Chromium, in an environment of its own.
+# What a first visit downloads, and the page's start screen against an empty page and against the
+# same start screen as one self-contained file, first and second visits, in headless Chromium and
+# Firefox ESR, on the local network and on a shaped slow one, in an environment of its own.
+# RONDAS=n changes the number of rounds.
 bench-web: web node_modules/.instalado
-	env -i PATH=/usr/bin:/bin HOME=$$(mktemp -d) LANG=C.UTF-8 node bench/web/medir_pagina.js dist/web
+	env -i PATH=/usr/bin:/bin HOME=$$(mktemp -d) LANG=C.UTF-8 node bench/web/medir_pagina.js dist/web $(if $(RONDAS),-n $(RONDAS))
 
 clean:
 	rm -rf $(BUILD_DIR) $(SAN_DIR) build-windows-i686 build-windows-x86_64 build-web dist node_modules

@@ -1,104 +1,167 @@
-// The web edition's benchmark: everything a first visit downloads, as a web host serves it
-// compressed; then, in one headless Chromium, first visits to the page and to an empty page in
-// turn, each in a fresh profile context: the first paint of both, and the moment the page's start
-// screen is ready to take a press (its window shown, after the engine and the fonts are in).
+// The web edition's benchmark. In headless Chromium and Firefox ESR, on the local network and on a
+// shaped slow one (red.js), first visits, each in a fresh context, to the page, to an empty page
+// and to the floor (the same start screen as one self-contained file, suelo.js), in turn, each
+// followed by a second visit in the same context (the service worker's copy, for the page). Each
+// visit gives its first contentful paint and, for the page and the floor, the moment its start
+// screen is complete (momento.js). Before the rounds: what a first visit downloads, what the first
+// responses carry, and the floor held pixel for pixel against the page.
 //
 // Usage: medir_pagina.js SITIO [-n RONDAS]
 'use strict';
 
 const path = require('node:path');
-const zlib = require('node:zlib');
-const fs = require('node:fs');
 
-const pruebas = path.join(__dirname, '..', '..', 'tests', 'web');
-const { servir } = require(path.join(pruebas, 'servidor'));
-const { lanzar } = require(path.join(pruebas, 'chromium'));
+const { servir } = require(path.join(__dirname, '..', '..', 'tests', 'web', 'servidor'));
+const { red, MOVIL } = require('./red');
+const { lanzar, contexto, visitar, esperarTrabajador, aTiempo, SIN_RESPUESTA } = require('./navegadores');
+const { firmaDeInicio } = require('./momento');
+const { anotarCaras, tomarDocumento, hacerSuelo, compararCapturas, comprimido } = require('./suelo');
+const { informeDescargas, informePrimerViaje, kb } = require('./descargas');
+const { informe } = require('./informe');
 
 const sitio = process.argv[2];
-const rondas = process.argv[3] === '-n' ? Number(process.argv[4]) : 30;
+const rondas = process.argv[3] === '-n' ? Number(process.argv[4]) : 6;
+if (!sitio || !(rondas > 0)) {
+  console.error('usage: medir_pagina.js SITE [-n ROUNDS]');
+  process.exit(2);
+}
+const MOTORES = ['chromium', 'firefox'];
+// How long two visits may take together before the round is given up as failed.
+const PLAZO_RONDA = 90000;
 
-// A page with nothing but the page's background, so that something is painted.
-const VACIA = '<!DOCTYPE html><html lang="es"><head><meta charset="utf-8"><title>Vacía</title></head>'
-  + '<body style="background:#008080"></body></html>';
+// One line of text on the desktop's colour: the least a page with content costs.
+const VACIA =
+  '<!DOCTYPE html><html lang="es"><head><meta charset="utf-8"><title>Vacía</title></head>' +
+  '<body style="background:#008080"><p>Test</p></body></html>';
 
-const mediana = (v) => {
-  const o = [...v].sort((a, b) => a - b);
-  return o.length % 2 ? o[(o.length - 1) / 2] : (o[o.length / 2 - 1] + o[o.length / 2]) / 2;
-};
-const kb = (n) => `${(n / 1024).toFixed(1).padStart(6)} KB`;
+const cerrarContexto = (ctx) => aTiempo(ctx.close(), 15000, 'closing the context').catch(() => {});
 
-async function visitar(navegador, url, esPagina, conCopias = false) {
-  const contexto = await navegador.newContext();
-  // The moment the main window is shown, as the page's own clock gives it.
-  await contexto.addInitScript(() => {
-    new MutationObserver(() => {
-      const ventana = document.getElementById('Principal');
-      if (ventana && !ventana.hidden && window.momentoListo === undefined) window.momentoListo = performance.now();
-    }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden'] });
-  });
-  const p = await contexto.newPage();
-  await p.goto(url);
-  if (esPagina) await p.waitForFunction(() => window.momentoListo !== undefined && document.activeElement.id === 'Boton');
-  // The service worker's copies of the site's files, for playing offline, are part of a first visit.
-  // (Playwright's waitForFunction does not await a promise: the page is asked until it says so.)
-  while (conCopias && !(await p.evaluate(async () => {
-    const registro = await navigator.serviceWorker.getRegistration();
-    return registro && registro.active && registro.active.state === 'activated';
-  }))) {
-    await new Promise((r) => setTimeout(r, 50));
+// The page on a first visit until it has finished starting (its service worker active): what it
+// downloaded, its start screen's firma, the floor made from it and the floor's screenshot against
+// the page's. The floor is served from then on at /suelo-MOTOR.html.
+async function preparar(lanzado, servidor, extras, local) {
+  const ctx = await contexto(lanzado);
+  try {
+    return await aTiempo(prepararEn(ctx, lanzado, servidor, extras, local), 120000, 'the floor');
+  } finally {
+    await cerrarContexto(ctx);
   }
-  await p.waitForFunction(() => performance.getEntriesByName('first-paint').length > 0);
-  const r = await p.evaluate(() => ({
-    pintura: performance.getEntriesByName('first-paint')[0].startTime,
-    lista: window.momentoListo,
-  }));
-  await contexto.close();
-  return r;
+}
+
+async function prepararEn(ctx, lanzado, servidor, extras, local) {
+  const desde = servidor.peticiones.length;
+  const v = await visitar(ctx, local.origen + '/', null, { guion: anotarCaras });
+  try {
+    await esperarTrabajador(v.p);
+    // Started: the window shown with the focus on its button, the faces in; the icon comes last.
+    await v.p.waitForFunction(
+      () => document.activeElement && document.activeElement.id === 'Boton' && document.fonts.status === 'loaded',
+      { timeout: 30000, polling: 50 }
+    );
+  } catch (e) {
+    throw new Error(`the page does not finish starting (its service worker active, its button focused): ${e.message}`);
+  }
+  await new Promise((r) => setTimeout(r, 500));
+  const descargas = servidor.peticiones.slice(desde).filter((p) => p.bytes > 0);
+  const firma = await v.p.evaluate(firmaDeInicio);
+  const { html, archivos } = hacerSuelo(sitio, await v.p.evaluate(tomarDocumento), firma);
+  const ruta = `/suelo-${lanzado.motor}.html`;
+  extras[ruta] = html;
+  const captura = await v.p.screenshot({ type: 'png' });
+  const ctxSuelo = await contexto(lanzado);
+  try {
+    const s = await visitar(ctxSuelo, local.origen + ruta, firma);
+    const comparacion = compararCapturas(captura, await s.p.screenshot({ type: 'png' }));
+    return { descargas, firma, ruta, archivos, tamano: [html.length, comprimido(html)], comparacion };
+  } finally {
+    await cerrarContexto(ctxSuelo);
+  }
+}
+
+// A first visit in a fresh context and a second one in the same context, once the first is
+// done (for the page: its service worker active) and the host has closed the idle connections.
+async function visitaDoble(lanzado, conexion, url, firma, esPagina) {
+  const ctx = await contexto(lanzado);
+  try {
+    const primera = await visitar(ctx, url, firma);
+    if (esPagina) await esperarTrabajador(primera.p);
+    await primera.p.close();
+    await conexion.cortar();
+    const segunda = await visitar(ctx, url, firma);
+    return {
+      primera: { fcp: primera.fcp, completa: primera.completa },
+      segunda: { fcp: segunda.fcp, completa: segunda.completa },
+    };
+  } finally {
+    await cerrarContexto(ctx);
+  }
+}
+
+async function medirMotor(motor, servidor, extras, redes) {
+  let lanzado = await lanzar(motor);
+  try {
+    const preparado = await preparar(lanzado, servidor, extras, redes.local);
+    // Every file for the first engine; the others' total, which differs where they ask for other files.
+    const descargas = informeDescargas(sitio, preparado.descargas);
+    if (motor === MOTORES[0]) console.log([...descargas, ...informePrimerViaje(sitio, preparado.archivos)].join('\n'));
+    else console.log(`${motor}: first visit downloads, ${descargas.pop().trim().replace(/\s+/g, ' ')}`);
+    const { distintos, caja } = preparado.comparacion;
+    const igual = distintos === 0 ? 'pixel-identical' : `${distintos} pixels differ, within [${caja}]`;
+    console.log(
+      `${motor}: floor ${kb(preparado.tamano[0]).trim()} raw, ${kb(preparado.tamano[1]).trim()} served; ` +
+        `its screenshot against the page's start screen: ${igual}; faces used: ` +
+        preparado.firma.caras.map(([f, p]) => `${f} ${p}`).join(', ')
+    );
+    const urls = { vacia: '/vacia.html', suelo: preparado.ruta, pagina: '/' };
+    const resultados = { local: {}, movil: {} };
+    for (const r of Object.keys(resultados)) for (const c of Object.keys(urls)) resultados[r][c] = [];
+    for (let i = 0; i <= rondas; i++) {
+      for (const [nombreRed, conexion] of Object.entries(redes)) {
+        const clases = Object.keys(urls);
+        const orden = [...clases.slice(i % 3), ...clases.slice(0, i % 3)];
+        for (const clase of orden) {
+          let r;
+          try {
+            const firma = clase === 'vacia' ? null : preparado.firma;
+            const visita = visitaDoble(lanzado, conexion, conexion.origen + urls[clase], firma, clase === 'pagina');
+            r = await aTiempo(visita, PLAZO_RONDA, `${urls[clase]} (${nombreRed})`);
+          } catch (e) {
+            r = { error: String(e.message).split('\n')[0] };
+            // A browser that stopped answering is ended and started again for the next rounds.
+            if (!lanzado.navegador.connected || e.message.includes(SIN_RESPUESTA)) {
+              await lanzado.cerrar();
+              lanzado = await lanzar(motor);
+            }
+          }
+          if (i > 0) resultados[nombreRed][clase].push(r);
+        }
+      }
+    }
+    console.log(informe(motor, rondas, resultados).join('\n'));
+  } finally {
+    await lanzado.cerrar();
+  }
 }
 
 (async () => {
-  const servidor = await servir(sitio, { '/vacia.html': VACIA });
-  const navegador = await lanzar();
+  const extras = { '/vacia.html': VACIA };
+  const servidor = await servir(sitio, extras);
+  const destino = { host: '127.0.0.1', port: Number(new URL(servidor.origen).port) };
+  const redes = { local: await red(destino), movil: await red(destino, MOVIL) };
+  let fallo = false;
   try {
-    // What a first visit downloads.
-    const desde = servidor.peticiones.length;
-    await visitar(navegador, servidor.origen + '/', true, true);
-    await new Promise((r) => setTimeout(r, 500)); // the page's icon comes last
-    const visita = servidor.peticiones.slice(desde);
-    console.log('first visit downloads (as served: text gzip -9, fonts and picture as they are; brotli for comparison)');
-    let total = 0;
-    let totalBrotli = 0;
-    for (const { ruta, bytes } of visita) {
-      const archivo = fs.readFileSync(path.join(sitio, ruta === '/' ? 'index.html' : ruta));
-      const brotli = /\.(woff2|gif)$/.test(ruta) ? archivo.length : zlib.brotliCompressSync(archivo).length;
-      total += bytes;
-      totalBrotli += brotli;
-      console.log(`  ${ruta.padEnd(36)} ${kb(archivo.length)} raw ${kb(bytes)} served ${kb(brotli)} brotli`);
-    }
-    console.log(`  ${'total'.padEnd(36)} ${' '.repeat(16)} ${kb(total)} served ${kb(totalBrotli)} brotli; budget 50 KB`);
-
-    // First paint and the start screen, the page and the empty page in turn.
-    const pagina = [];
-    const vacia = [];
-    for (let i = 0; i < rondas + 1; i++) {
-      const orden = i % 2 ? ['vacia', 'pagina'] : ['pagina', 'vacia'];
-      const ronda = {};
-      for (const cual of orden) {
-        ronda[cual] = await visitar(navegador, servidor.origen + (cual === 'pagina' ? '/' : '/vacia.html'), cual === 'pagina');
+    for (const motor of MOTORES) {
+      try {
+        await medirMotor(motor, servidor, extras, redes);
+      } catch (e) {
+        fallo = true;
+        console.log(`${motor}: the benchmark could not run: ${e.message}`);
       }
-      if (i === 0) continue; // warm-up
-      pagina.push(ronda.pagina);
-      vacia.push(ronda.vacia);
     }
-    const fp = (v) => v.map((r) => r.pintura);
-    console.log(`rounds: ${rondas} (the page and an empty page in turn, each round starting with the other one; one warm-up round), medians`);
-    console.log(`  empty page   first paint ${mediana(fp(vacia)).toFixed(1).padStart(6)} ms`);
-    console.log(`  page         first paint ${mediana(fp(pagina)).toFixed(1).padStart(6)} ms`);
-    console.log(`  page         start screen ready to take a press ${mediana(pagina.map((r) => r.lista)).toFixed(1).padStart(6)} ms`);
-    const cocientes = pagina.map((r, i) => r.pintura / vacia[i].pintura);
-    console.log(`  first paint page/empty: ${(mediana(fp(pagina)) / mediana(fp(vacia))).toFixed(2)}x (median of the rounds' ratios ${mediana(cocientes).toFixed(2)}x; at most 1.3x wanted)`);
   } finally {
-    await navegador.close();
+    await redes.local.cerrar();
+    await redes.movil.cerrar();
     await servidor.cerrar();
   }
+  process.exit(fallo ? 1 : 0);
 })();

@@ -104,4 +104,4 @@ async function cerrar() {
   navegadores.clear();
 }
 
-module.exports = { abrir, cerrar, FIREFOX };
+module.exports = { abrir, cerrar, FIREFOX, PREFERENCIAS };
