@@ -1,10 +1,11 @@
 #include "prefijo_wine.h"
 
+#include <QDir>
 #include <QProcess>
 
 bool PrefijoWine::Iniciar(EscritorioX& escritorio, QString* error)
 {
-    if (!m_carpeta.isValid()) {
+    if (!m_carpeta.isValid() || !QDir(m_carpeta.path()).mkpath("tmp")) {
         *error = "no se pudo crear la carpeta del prefijo";
         return false;
     }
@@ -25,6 +26,8 @@ QProcessEnvironment PrefijoWine::Vino(const QString& depurar) const
     QProcessEnvironment vino;
     vino.insert("WINEPREFIX", m_carpeta.path());
     vino.insert("WINEDEBUG", depurar);
+    // wineserver leaves its socket's folder in TMPDIR: in the prefix, it goes with it.
+    vino.insert("TMPDIR", m_carpeta.filePath("tmp"));
     // No Mono or Gecko to install: the program needs neither.
     vino.insert("WINEDLLOVERRIDES", "mscoree,mshtml=");
     return vino;
