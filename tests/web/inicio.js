@@ -115,6 +115,19 @@ for (const motor of motores()) {
       const despues = await pantallaQuieta(v);
       await capturar(v, 'inicio-con-motor');
       assert.equal(diferencia(leerPng(antes), leerPng(despues)), null);
+      // Nothing moved on the way (where the engine measures it: Chromium).
+      const desplazamiento = await v.p.evaluate(
+        () =>
+          PerformanceObserver.supportedEntryTypes.includes('layout-shift') &&
+          new Promise((resolver) => {
+            new PerformanceObserver((lista) => resolver(lista.getEntries().reduce((s, e) => s + e.value, 0))).observe({
+              type: 'layout-shift',
+              buffered: true,
+            });
+            setTimeout(() => resolver(0), 500);
+          })
+      );
+      assert.ok(desplazamiento === false || desplazamiento === 0, `desplazamiento ${desplazamiento}`);
       const politica = await v.p.evaluate(() => ({ inyectado: window.inyectado === true, rechazados: window.rechazados }));
       assert.equal(politica.inyectado, false, 'el guion ajeno no corre');
       assert.ok(politica.rechazados.some((d) => d.startsWith('script-src')), JSON.stringify(politica.rechazados));
