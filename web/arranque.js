@@ -41,7 +41,9 @@ function guardarSitio() {
   }
 }
 
-// Opened from the disk, no engine can be fetched: the message says how to serve the page instead.
+// The engine, attached to the window once it is in; where it cannot be had, the message, told
+// whether the page was opened from the disk (where most browsers refuse to fetch it: the message
+// then says how to serve the page instead).
 function arrancar(ventana, alArrancar, sinMotor) {
   cargarFuentes();
   cargarMotor(ventana).then(

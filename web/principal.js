@@ -183,16 +183,13 @@
       const error = m._zumba_cargar();
       const introduccion = m.UTF8ToString(m._zumba_anuncio());
       if (document.activeElement === document.body) principal.querySelector('[autofocus]').focus();
-      if (error) {
-        mostrarError(m.UTF8ToString(error));
-        return;
-      }
+      if (error) mostrarError(m.UTF8ToString(error));
       const presentar = () => aviso.textContent || (aviso.textContent = introduccion);
       if (document.readyState === 'complete') setTimeout(presentar);
       else addEventListener('load', presentar, { once: true });
       // The presses made while the engine was on its way, each once, in order, as a desktop
-      // program takes the keys typed while it starts.
-      // Not behind a modal window, not once the window has gone.
+      // program takes the keys typed while it starts; none behind a modal window or once the
+      // window has gone.
       while (espera.pulsaciones > 0 && principal.isConnected && !dialogo.open && !mensaje.open) {
         espera.pulsaciones--;
         manejar(() => m._zumba_pulsar());
