@@ -7,9 +7,11 @@ rules), copies the picture and the window icon that the designs name, converts t
 cut to the characters that the designs and the engine's texts (TEXTOS, textos_web.cpp's lines) can
 show, shows the buttons' captions split at their access keys as ROTULOS (rotulos_web.cpp's lines)
 has them, shows the main window as its load event leaves it (INICIO, inicio_web.cpp's lines), puts
-the script ESPERA (espera.js, without its blanks) into the head, allowed by its digest, and writes the web app manifest under the product's name PRODUCTO with its icons. The first design is
-the main window; the others are its modal dialogs. Everything the page says of a window comes
-from its design: places, sizes, texts, colours, fonts, titles, tab order."""
+the script ESPERA (espera.js, without its blanks) into the head, allowed by its digest, and writes
+the web app manifest under the product's name PRODUCTO with its icons. The first design is the
+main window; the others are its modal dialogs. Everything the page says of a window comes from its
+design: places, sizes, texts, colours, fonts, titles, tab order.
+"""
 
 from __future__ import annotations
 
@@ -113,7 +115,9 @@ def ancho_de_pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Venta
     return max(derecha) + 2 * MARGEN
 
 
-def pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana], precargas, textos: dict[str, str], guion: str) -> str:
+def pagina(
+    principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana], precargas, textos: dict[str, str], guion: str
+) -> str:
     ancho = ancho_de_pagina(principal, dialogos)
     icono = os.path.basename(principal.icono)
     ventanas = "".join(html_ventanas.ventana(v) for v in [principal] + dialogos)
