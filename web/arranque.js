@@ -1,25 +1,12 @@
-// Start-up: the faces that the page names and the engine are fetched at once, and the window is
-// first drawn once both are in, as on the desktop, where the load event runs before the window is
-// shown. A face that cannot be had leaves its family's fallback; an engine that cannot be had
-// leaves a message that says what to try.
+// Start-up: the page arrives showing the start screen, in its faces (the style sheet's, asked for by
+// the head); the engine is fetched after it and attaches to the window as it is. The other faces
+// are loaded then, before any press can show their text. An engine that cannot be had leaves a
+// message that says what to try.
 'use strict';
 
-// The faces, registered by the page itself: some engines read the style sheet's faces only after
-// the first script has run, and would wait for none of them.
+// Every face the style sheet names, so that text shown later is not held back waiting for its face.
 function cargarFuentes() {
-  let caras = [];
-  try {
-    caras = JSON.parse(document.body.dataset.caras || '[]');
-  } catch (e) {
-    return Promise.resolve();
-  }
-  return Promise.all(
-    caras.map(({ familia, peso, origen }) => {
-      const cara = new FontFace(familia, origen, { weight: String(peso), style: 'normal', display: 'block' });
-      document.fonts.add(cara);
-      return cara.load().catch(() => null);
-    })
-  );
+  document.fonts.forEach((cara) => cara.load().catch(() => null));
 }
 
 // The engine's module, compiled as it arrives. Anything but WebAssembly as the host serves it
@@ -54,21 +41,19 @@ function guardarSitio() {
   }
 }
 
+// The engine, attached to the window once it is in; where it cannot be had, the message, told
+// whether the page was opened from the disk (where most browsers refuse to fetch it: the message
+// then says how to serve the page instead).
 function arrancar(ventana, alArrancar, sinMotor) {
-  let motor = null;
-  const fuentes = cargarFuentes();
-  const cargado = cargarMotor(ventana).then(
-    (m) => (motor = m),
+  cargarFuentes();
+  cargarMotor(ventana).then(
+    (motor) => {
+      alArrancar(motor);
+      guardarSitio();
+    },
     (motivo) => {
       console.error('No se ha podido cargar el motor del test: ' + ((motivo && motivo.message) || motivo));
+      sinMotor(location.protocol === 'file:');
     }
   );
-  Promise.all([cargado, fuentes]).then(() => {
-    if (!motor) {
-      sinMotor();
-      return;
-    }
-    alArrancar(motor);
-    guardarSitio();
-  });
 }

@@ -10,7 +10,6 @@ time. The texts are fixed: the designs' own, and every text the engine puts into
 from __future__ import annotations
 
 import dataclasses
-import json
 import subprocess
 
 import diseno_ui
@@ -42,16 +41,29 @@ class Cara:
     origen: str  # Debian's file
     archivo: str  # the page's file, relative to the page
 
-    def descripcion(self) -> dict:
-        """The face as the page's script registers it (a FontFace): some engines read the style
-        sheet's faces only after the script has run, so the page names them itself."""
+    def regla(self) -> str:
+        """The face in the style sheet. Blocked, never swapped: text in a face still on its way is
+        not drawn in another one first."""
         fuentes = [f'local("{nombre}")' for nombre in self.locales]
         fuentes.append(f'url({self.archivo}) format("woff2")')
-        return {"familia": self.familia, "peso": 700 if self.negrita else 400, "origen": ",".join(fuentes)}
+        return (
+            f'@font-face{{font-family:"{self.familia}";font-weight:{700 if self.negrita else 400};'
+            f"font-display:block;src:{','.join(fuentes)}}}\n"
+        )
 
 
-def descripciones(caras_: list[Cara]) -> str:
-    return json.dumps([c.descripcion() for c in caras_], ensure_ascii=False, separators=(",", ":"))
+def reglas(caras_: list[Cara]) -> str:
+    return "".join(c.regla() for c in caras_)
+
+
+def del_inicio(caras_: list[Cara], ventana: diseno_ui.Ventana, ocultos: set[str]) -> list[Cara]:
+    """The faces that the start screen draws text in: the page's head asks for these at once."""
+    usadas = {
+        (c.fuente.familia, c.fuente.negrita)
+        for c in ventana.controles
+        if c.nombre not in ocultos and c.contenedor not in ocultos and c.texto
+    }
+    return [c for c in caras_ if (c.familia, c.negrita) in usadas]
 
 
 def leer_textos(ruta: str) -> dict[str, str]:

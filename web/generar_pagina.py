@@ -1,18 +1,22 @@
 #!/usr/bin/env python3
 """Writes the web page of the program's windows from their Qt Designer files.
 
-Usage: generar_pagina.py SALIDA PYFTSUBSET TEXTOS ROTULOS PRODUCTO PRINCIPAL.ui DIALOGO.ui...
-Writes SALIDA/index.html and SALIDA/estilo.css (ventana.css, then the designs' own rules), copies
-the picture and the window icon that the designs name, converts the fonts they use, cut to the
-characters that the designs and the engine's texts (TEXTOS, textos_web.cpp's lines) can show, shows
-the buttons' captions split at their access keys as ROTULOS (rotulos_web.cpp's lines) has them, and
-writes the web app manifest under the product's name PRODUCTO with its icons. The first design is
-the main window; the others are its modal dialogs. Everything the page says of a window comes
-from its design: places, sizes, texts, colours, fonts, titles, tab order.
+Usage: generar_pagina.py SALIDA PYFTSUBSET TEXTOS ROTULOS INICIO ESPERA PRODUCTO PRINCIPAL.ui DIALOGO.ui...
+Writes SALIDA/index.html and SALIDA/estilo.css (the faces, ventana.css, then the designs' own
+rules), copies the picture and the window icon that the designs name, converts the fonts they use,
+cut to the characters that the designs and the engine's texts (TEXTOS, textos_web.cpp's lines) can
+show, shows the buttons' captions split at their access keys as ROTULOS (rotulos_web.cpp's lines)
+has them, shows the main window as its load event leaves it (INICIO, inicio_web.cpp's lines), puts
+the script ESPERA (espera.js, without its blanks) into the head, allowed by its digest, and writes
+the web app manifest under the product's name PRODUCTO with its icons. The first design is the
+main window; the others are its modal dialogs. Everything the page says of a window comes from its
+design: places, sizes, texts, colours, fonts, titles, tab order.
 """
 
 from __future__ import annotations
 
+import base64
+import hashlib
 import os
 import re
 import shutil
@@ -24,6 +28,7 @@ sys.path.insert(0, os.path.join(AQUI, "..", "design"))
 
 import css_ventanas  # noqa: E402
 import diseno_ui  # noqa: E402
+import estado_inicial  # noqa: E402
 import fuentes_web  # noqa: E402
 import html_ventanas  # noqa: E402
 import manifiesto_web  # noqa: E402
@@ -46,15 +51,22 @@ TEXTO_SIN_MOTOR = (
     "No se ha podido cargar el test: vuelva a cargar la página y, si sigue sin cargarse, "
     "ábralo con un navegador actualizado."
 )
-
-# Only the page's own files: the engine is compiled WebAssembly, nothing is inline, nothing is sent;
-# a service worker of the site's own keeps its files for playing offline, and the manifest makes
-# it installable.
-POLITICA = (
-    "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
-    "font-src 'self'; connect-src 'self'; worker-src 'self'; manifest-src 'self'; base-uri 'none'; "
-    "form-action 'none'"
+# Opened from the disk, where no browser lets the page fetch its engine: what does help.
+TEXTO_SIN_SERVIDOR = (
+    "Este test se abre desde un servidor web, no desde el disco: sirva su carpeta, por ejemplo con "
+    "python3 -m http.server, y abra la dirección que indica."
 )
+
+# Only the page's own files: the engine is compiled WebAssembly, the one inline script is allowed
+# by its digest, nothing is sent; a service worker of the site's own keeps its files for playing
+# offline, and the manifest makes it installable.
+def politica(guion: str) -> str:
+    huella = base64.b64encode(hashlib.sha256(guion.encode("utf-8")).digest()).decode("ascii")
+    return (
+        f"default-src 'none'; script-src 'self' 'wasm-unsafe-eval' 'sha256-{huella}'; style-src 'self'; "
+        "img-src 'self'; font-src 'self'; connect-src 'self'; worker-src 'self'; manifest-src 'self'; "
+        "base-uri 'none'; form-action 'none'"
+    )
 
 
 def mensaje_de_error(textos: dict[str, str]) -> str:
@@ -65,7 +77,7 @@ def mensaje_de_error(textos: dict[str, str]) -> str:
     return (
         '<dialog id="MensajeError" class="ventana mensaje" role="alertdialog"'
         f' aria-labelledby="MensajeError-titulo" aria-describedby="MensajeError-texto"'
-        f' data-sin-motor="{escape(TEXTO_SIN_MOTOR)}">'
+        f' data-sin-motor="{escape(TEXTO_SIN_MOTOR)}" data-sin-servidor="{escape(TEXTO_SIN_SERVIDOR)}">'
         f'<div class="barra" aria-hidden="true"><span id="MensajeError-titulo" class="titulo">{titulo}</span>'
         f"{html_ventanas.CAJA_CERRAR}</div>"
         '<div class="cliente"><p id="MensajeError-texto"></p>'
@@ -103,27 +115,32 @@ def ancho_de_pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Venta
     return max(derecha) + 2 * MARGEN
 
 
-def pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana], caras, textos: dict[str, str]) -> str:
+def pagina(
+    principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana], precargas, textos: dict[str, str], guion: str
+) -> str:
     ancho = ancho_de_pagina(principal, dialogos)
     icono = os.path.basename(principal.icono)
     ventanas = "".join(html_ventanas.ventana(v) for v in [principal] + dialogos)
+    # The faces of the start screen, asked for at once beside the style sheet: the first paint
+    # waits for nothing that is asked for later.
+    caras = "".join(
+        f'<link rel="preload" href="{c.archivo}" as="font" type="font/woff2" crossorigin>\n' for c in precargas
+    )
     return (
         "<!DOCTYPE html>\n"
         '<html lang="es">\n<head>\n<meta charset="utf-8">\n'
-        f'<meta http-equiv="Content-Security-Policy" content="{POLITICA}">\n'
+        f'<meta http-equiv="Content-Security-Policy" content="{politica(guion)}">\n'
         '<meta name="referrer" content="no-referrer">\n'
         f'<meta name="viewport" content="width={ancho}">\n'
         f"<title>{escape(principal.titulo)}</title>\n"
         f'<link rel="icon" href="{icono}" type="image/x-icon" sizes="16x16">\n'
         f'<link rel="manifest" href="{manifiesto_web.ARCHIVO}">\n'
-        # No preloading of the fonts: the browser would hold the first paint for them. The page's
-        # script registers and loads the faces that the body names as it starts.
-        '<script src="motor.js" defer></script>\n<script src="principal.js" defer></script>\n'
-        # The desktop's colour is the body's own attribute (no inline style, which the policy
-        # forbids), and the style sheet comes first in the body: the browser paints the empty
-        # desktop at once and holds only what follows the sheet until it has it.
-        f'</head>\n<body bgcolor="{ESCRITORIO}" data-caras="{escape(fuentes_web.descripciones(caras))}">\n'
+        # The presses counter first: the style sheet would hold it back until it has arrived.
+        f"<script>{guion}</script>\n{caras}"
         '<link rel="stylesheet" href="estilo.css">\n'
+        # The engine and the page's script come after the start screen is drawn, and attach to it.
+        '<script src="motor.js" defer></script>\n<script src="principal.js" defer></script>\n'
+        f'</head>\n<body bgcolor="{ESCRITORIO}">\n'
         f"{ventanas}\n"
         f'<p id="Fin" hidden>{escape(TEXTO_FIN)} <a href="">{escape(TEXTO_OTRA_VEZ)}</a></p>\n'
         '<div id="Aviso" class="solo-lector" aria-live="polite"></div>\n'
@@ -141,25 +158,30 @@ def sin_blancos(css: str) -> str:
     return re.sub(r": ", ":", css).replace(";}", "}").strip() + "\n"
 
 
-def estilo(ventanas: list[diseno_ui.Ventana]) -> str:
+def estilo(ventanas: list[diseno_ui.Ventana], caras) -> str:
     with open(os.path.join(AQUI, "ventana.css"), encoding="utf-8") as archivo:
         comun = archivo.read()
     disenos = "".join(css_ventanas.ventana(v) for v in ventanas)
-    return sin_blancos(comun + "\n" + lugares(ventanas[0], ventanas[1:]) + disenos)
+    return sin_blancos(fuentes_web.reglas(caras) + comun + "\n" + lugares(ventanas[0], ventanas[1:]) + disenos)
 
 
 def main() -> int:
-    salida, pyftsubset, archivo_textos, archivo_rotulos, producto = sys.argv[1:6]
-    ventanas = [diseno_ui.leer(d) for d in sys.argv[6:]]
+    salida, pyftsubset, archivo_textos, archivo_rotulos, archivo_inicio, archivo_espera, producto = sys.argv[1:8]
+    ventanas = [diseno_ui.leer(d) for d in sys.argv[8:]]
+    with open(archivo_espera, encoding="utf-8") as archivo:
+        guion = archivo.read().strip()
     html_ventanas.leer_rotulos(archivo_rotulos)
     principal, dialogos = ventanas[0], ventanas[1:]
+    ocultos = estado_inicial.aplicar(principal, archivo_inicio)
+    html_ventanas.ocultar(ocultos)
     textos = fuentes_web.leer_textos(archivo_textos)
     caras = fuentes_web.caras(ventanas)
+    precargas = fuentes_web.del_inicio(caras, principal, ocultos)
     os.makedirs(os.path.join(salida, "fuentes"), exist_ok=True)
     with open(os.path.join(salida, "index.html"), "w", encoding="utf-8") as archivo:
-        archivo.write(pagina(principal, dialogos, caras, textos))
+        archivo.write(pagina(principal, dialogos, precargas, textos, guion))
     with open(os.path.join(salida, "estilo.css"), "w", encoding="utf-8") as archivo:
-        archivo.write(estilo(ventanas))
+        archivo.write(estilo(ventanas, caras))
     for ruta in diseno_ui.archivos(ventanas):
         shutil.copyfile(ruta, os.path.join(salida, os.path.basename(ruta)))
     for cara in caras:

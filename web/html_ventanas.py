@@ -29,6 +29,18 @@ def leer_rotulos(ruta: str) -> None:
             _ROTULOS[control] = (antes, tecla or None, despues)
 
 
+def fijar_rotulo(control: str, antes: str, tecla: str, despues: str) -> None:
+    _ROTULOS[control] = (antes, tecla or None, despues)
+
+
+# The controls that the page is served with hidden (the start screen's, estado_inicial.py).
+_OCULTOS: set[str] = set()
+
+
+def ocultar(nombres: set[str]) -> None:
+    _OCULTOS.update(nombres)
+
+
 def _atributos(pares: dict[str, Optional[str]]) -> str:
     return "".join(f' {k}="{escape(v)}"' if v != "" else f" {k}" for k, v in pares.items() if v is not None)
 
@@ -46,7 +58,8 @@ def _papel_del_marco(marco: diseno_ui.Control, ventana: diseno_ui.Ventana) -> st
     read (the picture's) is left out."""
     hijos = [c for c in ventana.controles if c.contenedor == marco.nombre]
     if any(c.clase is Clase.OPCION for c in hijos):
-        return ' role="toolbar" aria-orientation="vertical"'
+        vacio = ' aria-hidden="true"' if all(c.nombre in _OCULTOS for c in hijos if c.clase is Clase.OPCION) else ""
+        return f' role="toolbar" aria-orientation="vertical"{vacio}'
     if all(c.clase is Clase.IMAGEN for c in hijos):
         return ' aria-hidden="true"'
     return ""
@@ -54,7 +67,7 @@ def _papel_del_marco(marco: diseno_ui.Control, ventana: diseno_ui.Ventana) -> st
 
 def _boton(c: diseno_ui.Control, enfoque: bool) -> str:
     antes, tecla, despues = _ROTULOS[c.nombre]
-    atributos = {"type": "button", "id": c.nombre, "class": "boton"}
+    atributos = {"type": "button", "id": c.nombre, "class": "boton", "hidden": _oculto(c)}
     if tecla:
         # The page's script presses the button for Alt and this key.
         atributos["aria-keyshortcuts"] = f"Alt+{tecla.upper()}"
@@ -64,20 +77,26 @@ def _boton(c: diseno_ui.Control, enfoque: bool) -> str:
     return f"<button{_atributos(atributos)}>{rotulo}</button>"
 
 
+def _oculto(c: diseno_ui.Control) -> Optional[str]:
+    return "" if c.nombre in _OCULTOS else None
+
+
 def _control(c: diseno_ui.Control, hijos: str, enfoque: bool, ventana: diseno_ui.Ventana) -> str:
+    oculto = _atributos({"hidden": _oculto(c)})
     if c.clase is Clase.MARCO:
         leyenda = f"<legend>{escape(c.texto)}</legend>" if c.texto else ""
-        return f'<fieldset id="{c.nombre}" class="marco"{_papel_del_marco(c, ventana)}>{leyenda}{hijos}</fieldset>'
+        papel = _papel_del_marco(c, ventana)
+        return f'<fieldset id="{c.nombre}" class="marco"{papel}{oculto}>{leyenda}{hijos}</fieldset>'
     if c.clase is Clase.CONTENEDOR:
-        return f'<div id="{c.nombre}" class="contenedor">{hijos}</div>'
+        return f'<div id="{c.nombre}" class="contenedor"{oculto}>{hijos}</div>'
     if c.clase is Clase.ETIQUETA:
-        return f'<p id="{c.nombre}" class="etiqueta">{escape(c.texto)}</p>'
+        return f'<p id="{c.nombre}" class="etiqueta"{oculto}>{escape(c.texto)}</p>'
     if c.clase is Clase.OPCION:
         atributos = {"type": "radio", "name": c.contenedor or "opciones"}
         if c.marcada:
             atributos["checked"] = ""
         return (
-            f'<label id="{c.nombre}" class="opcion"><input{_atributos(atributos)}>'
+            f'<label id="{c.nombre}" class="opcion"{oculto}><input{_atributos(atributos)}>'
             f"<span>{escape(c.texto)}</span></label>"
         )
     if c.clase is Clase.BOTON:
@@ -87,7 +106,7 @@ def _control(c: diseno_ui.Control, hijos: str, enfoque: bool, ventana: diseno_ui
         archivo = os.path.basename(c.imagen)
         return (
             f'<img id="{c.nombre}" class="imagen" src="{escape(archivo)}" alt=""'
-            f' width="{c.lugar.ancho}" height="{c.lugar.alto}">'
+            f' width="{c.lugar.ancho}" height="{c.lugar.alto}"{oculto}>'
         )
     raise ValueError(f"clase sin HTML: {c.clase}")
 
@@ -108,7 +127,7 @@ def controles(ventana: diseno_ui.Ventana) -> str:
 
 def ventana(v: diseno_ui.Ventana) -> str:
     """A window with its title bar: a modal one as a dialog, the main one as the page's main part,
-    hidden until its load event has run."""
+    shown as its load event leaves it."""
     titulo = f"{v.nombre}-titulo"
     # Tab goes round these in this order (foco.js); the page's order is the design's stacking.
     orden_tab = f' data-orden-tab="{" ".join(_en_tab(v))}"'
@@ -129,5 +148,5 @@ def ventana(v: diseno_ui.Ventana) -> str:
         )
     return (
         f'<main id="{v.nombre}" class="ventana herramienta"{orden_tab} aria-labelledby="{titulo}"'
-        f" hidden>{cuerpo}</main>"
+        f">{cuerpo}</main>"
     )

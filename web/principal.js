@@ -131,7 +131,10 @@
 
   document.addEventListener('keydown', teclaDeAcceso);
   principal.querySelector('.cerrar').addEventListener('click', cerrarPrincipal);
-  boton.addEventListener('click', () => manejar(() => motor._zumba_pulsar()));
+  // Before the engine is ready, the head's script counts the presses (espera.js).
+  const espera = window.zumbaEspera || { pulsaciones: 0 };
+  espera.teclas = true;
+  boton.addEventListener('click', () => motor && manejar(() => motor._zumba_pulsar()));
   // OKButton_Click unloads the dialog; its close box and Escape do the same.
   document.addEventListener('keydown', (evento) => {
     if (evento.key === 'Escape' && dialogo.open && !mensaje.open) {
@@ -172,19 +175,26 @@
     ventana,
     (m) => {
       motor = m;
+      espera.listo = true;
       aplicarResaltado();
-      // Form_Load, then the window is shown with the focus on its first control, and the
-      // introduction is said once the page has loaded (a screen reader starts afresh on a page
-      // that has just loaded, and drops what came before).
+      // Form_Load: the page already shows what it leaves, so nothing changes on the screen; the
+      // engine learns what is shown. The introduction is said once the page has loaded (a screen
+      // reader starts afresh on a page that has just loaded, and drops what came before).
       const error = m._zumba_cargar();
       const introduccion = m.UTF8ToString(m._zumba_anuncio());
-      principal.hidden = false;
-      principal.querySelector('[autofocus]').focus();
+      if (document.activeElement === document.body) principal.querySelector('[autofocus]').focus();
       if (error) mostrarError(m.UTF8ToString(error));
       const presentar = () => aviso.textContent || (aviso.textContent = introduccion);
       if (document.readyState === 'complete') setTimeout(presentar);
       else addEventListener('load', presentar, { once: true });
+      // The presses made while the engine was on its way, each once, in order, as a desktop
+      // program takes the keys typed while it starts; none behind a modal window or once the
+      // window has gone.
+      while (espera.pulsaciones > 0 && principal.isConnected && !dialogo.open && !mensaje.open) {
+        espera.pulsaciones--;
+        manejar(() => m._zumba_pulsar());
+      }
     },
-    () => mostrarError(mensaje.dataset.sinMotor)
+    (desdeElDisco) => mostrarError(desdeElDisco ? mensaje.dataset.sinServidor : mensaje.dataset.sinMotor)
   );
 })();

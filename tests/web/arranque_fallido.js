@@ -50,7 +50,8 @@ for (const motor of motores()) {
             boton: document.getElementById('MensajeError-aceptar').textContent,
             ventana: mensaje.classList.contains('ventana') && getComputedStyle(mensaje).borderTopStyle !== 'none',
             dentro: caja.left >= 0 && caja.top >= 0 && caja.right <= innerWidth && caja.bottom <= innerHeight,
-            principal: document.getElementById('Principal').hidden,
+            // The message on top of the start screen that came with the page.
+            encima: mensaje.contains(document.elementFromPoint((caja.left + caja.right) / 2, (caja.top + caja.bottom) / 2)),
           };
         });
         assert.equal(visto.titulo, 'Test');
@@ -61,7 +62,7 @@ for (const motor of motores()) {
         assert.match(visto.texto, /vuelva a cargar la página/);
         assert.match(visto.texto, /navegador actualizado/);
         assert.ok(visto.ventana && visto.dentro, JSON.stringify(visto));
-        assert.equal(visto.principal, true, 'la ventana principal no se muestra a medias');
+        assert.equal(visto.encima, true, 'el mensaje, encima de la ventana');
         assert.equal(await foco(v.p), 'MensajeError-aceptar');
         if (capturas) fs.writeFileSync(path.join(capturas, `${motor}-${caso.replace(/\W+/g, '-')}.png`), await v.p.screenshot());
         const propias = (await consola.lineas()).filter((l) => !DEL_NAVEGADOR.test(l));

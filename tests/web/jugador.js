@@ -4,12 +4,17 @@
 
 const assert = require('node:assert/strict');
 
-// The start screen, ready for a press: the main window shown with the focus on its button.
+// The start screen with its engine attached: the main window shown with the focus on its button,
+// and the introduction said to a screen reader, which the page does once its engine is ready.
 function esperarInicio(p) {
   return p.waitForFunction(
     () => {
       const principal = document.getElementById('Principal');
-      return principal && !principal.hidden && document.activeElement && document.activeElement.id === 'Boton';
+      const aviso = document.getElementById('Aviso');
+      return (
+        principal && !principal.hidden && document.activeElement && document.activeElement.id === 'Boton' &&
+        aviso && aviso.textContent !== ''
+      );
     },
     undefined,
     { timeout: 15000 }

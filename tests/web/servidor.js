@@ -28,10 +28,12 @@ const SIN_COMPRIMIR = new Set(['.woff2', '.gif', '.png']);
 // otherwise) on 127.0.0.1, on a free port. A host that serves the site wrongly or slowly, for the
 // tests: `faltan`, paths it answers 404 for (a path ending in "/" stands for a whole folder);
 // `tipos`, path -> the type it gives that file instead; `lentas`, paths (or folders) it answers
-// only after `retraso` milliseconds.
-function servir(carpeta, extras = {}, { faltan = [], tipos = {}, lentas = [], retraso = 0 } = {}) {
+// only after `retraso` milliseconds; `retenidas`, paths it answers only once the test calls
+// `soltar()` on the server (every one held so far, and any asked for later, at once).
+function servir(carpeta, extras = {}, { faltan = [], tipos = {}, lentas = [], retraso = 0, retenidas = [] } = {}) {
   const raiz = path.resolve(carpeta);
   const peticiones = [];
+  let retenidasHastaAhora = [];
   // Each file compressed once, as a host keeps it: the server's own work stays off the timings. A
   // file that changes (a test's next build) is compressed again.
   const comprimidos = new Map();
@@ -66,12 +68,21 @@ function servir(carpeta, extras = {}, { faltan = [], tipos = {}, lentas = [], re
     }
     peticion.bytes = cuerpo.length;
     const lenta = lentas.some((f) => (f.endsWith('/') ? ruta.startsWith(f) : ruta === f));
-    setTimeout(() => respuesta.writeHead(200, cabeceras).end(cuerpo), lenta ? retraso : 0);
+    const responder = () => setTimeout(() => respuesta.writeHead(200, cabeceras).end(cuerpo), lenta ? retraso : 0);
+    if (retenidasHastaAhora && retenidas.includes(ruta)) {
+      peticion.retenida = true;
+      retenidasHastaAhora.push(responder);
+    } else responder();
   });
   return new Promise((resolver) => {
     servidor.listen(0, '127.0.0.1', () => {
       const origen = `http://127.0.0.1:${servidor.address().port}`;
-      resolver({ origen, peticiones, cerrar: () => new Promise((r) => servidor.close(r)) });
+      const soltar = () => {
+        const pendientes = retenidasHastaAhora || [];
+        retenidasHastaAhora = null;
+        for (const responder of pendientes) responder();
+      };
+      resolver({ origen, peticiones, soltar, cerrar: () => new Promise((r) => servidor.close(r)) });
     });
   });
 }

@@ -1,8 +1,8 @@
 // What a first visit costs, in each engine: everything the page downloads, the service worker's
-// copies included, as a web host serves it, within 50 KB and nothing twice; the page's fonts in
-// use from the first frame, even when they come slowly; and the fonts, cut to the characters the
-// page can show, hold every character of a whole run (Chromium, which names the font of each
-// piece of text).
+// copies included, as a web host serves it, within 50 KB and nothing twice; the start screen's
+// fonts asked for from the first frame, and no text drawn in a stand-in while they come slowly;
+// and the fonts, cut to the characters the page can show, hold every character of a whole run
+// (Chromium, which names the font of each piece of text).
 //
 // Usage: tamano.js SITIO   (ZUMBA_MOTORES: the engines, motores.js)
 'use strict';
@@ -33,20 +33,26 @@ function esperarCopias(p) {
   );
 }
 
-// A script of the test's own copy of the page, ahead of the page's: what each face that the page
-// names is when the main window is first shown, just before that frame is drawn.
+// A script of the test's own copy of the page, ahead of the page's: each face that the style sheet
+// names, as the first frame that draws the start screen finds it, and the faces that the start
+// screen's texts are drawn in.
 const OBSERVADOR = `'use strict';
 const observador = new MutationObserver(() => {
-  const principal = document.getElementById('Principal');
-  if (!principal || principal.hidden) return;
+  if (!document.getElementById('Boton')) return;
   observador.disconnect();
-  const caras = JSON.parse(document.body.dataset.caras);
-  window.primerCuadro = caras.map(({ familia, peso }) => {
-    const de = Array.from(document.fonts).filter((c) => c.family.replace(/"/g, '') === familia && c.weight === String(peso));
-    return familia + ' ' + peso + ': ' + (de.some((c) => c.status === 'loaded') ? 'lista' : de.map((c) => c.status).join() || 'ninguna');
+  requestAnimationFrame(() => {
+    const cara = (c) => c.family.replace(/"/g, '') + ' ' + c.weight;
+    const usadas = ['Etiqueta', 'Boton'].map((id) => {
+      const estilo = getComputedStyle(document.getElementById(id));
+      return estilo.fontFamily.split(',')[0].replace(/"/g, '').trim() + ' ' + estilo.fontWeight;
+    });
+    window.primerCuadro = {
+      caras: Array.from(document.fonts, (c) => cara(c) + ': ' + c.display),
+      inicio: Array.from(document.fonts).filter((c) => usadas.includes(cara(c))).map((c) => cara(c) + ': ' + c.status),
+    };
   });
 });
-observador.observe(document, { subtree: true, attributes: true, attributeFilter: ['hidden'] });
+observador.observe(document, { childList: true, subtree: true });
 `;
 
 for (const motor of motores()) {
@@ -110,16 +116,20 @@ for (const motor of motores()) {
     await v.cerrar();
   });
 
-  test(`${motor}: las fuentes de la página, listas desde el primer cuadro aunque tarden`, { timeout: PLAZO_FILA }, async () => {
+  test(`${motor}: las fuentes de la página, pedidas desde el primer cuadro y sin texto de repuesto aunque tarden`, { timeout: PLAZO_FILA }, async () => {
     const indice = fs.readFileSync(path.join(sitio, 'index.html'), 'utf8').replace('<head>', '<head><script src="observador.js"></script>');
     const lento = await servir(sitio, { '/prueba.html': indice, '/observador.js': OBSERVADOR }, { lentas: ['/fuentes/'], retraso: 400 });
     const v = await abrirPagina(motor);
     try {
       await v.p.goto(lento.origen + '/prueba.html');
       await esperarInicio(v.p);
-      const caras = await v.p.evaluate(() => window.primerCuadro);
+      const { caras, inicio } = await v.p.evaluate(() => window.primerCuadro);
+      // Text in a face still on its way is not drawn at all rather than drawn in another face.
       assert.ok(caras.length >= 3, JSON.stringify(caras));
-      assert.deepEqual(caras.filter((c) => !c.endsWith(': lista')), []);
+      assert.deepEqual(caras.filter((c) => !c.endsWith(': block')), []);
+      // The start screen's faces are on their way, or in, from the first frame.
+      assert.ok(inicio.length >= 1, JSON.stringify(inicio));
+      assert.deepEqual(inicio.filter((c) => !/: (loading|loaded)$/.test(c)), []);
       await capturar(v, 'fuentes-lentas');
     } finally {
       await v.cerrar();

@@ -1,0 +1,30 @@
+"""The start screen written into the page: what the main window's load event leaves (inicio_web.cpp
+writes it down at build time), applied to the window's design before its HTML is written."""
+
+from __future__ import annotations
+
+import diseno_ui
+import html_ventanas
+
+
+def aplicar(ventana: diseno_ui.Ventana, ruta: str) -> set[str]:
+    """Puts the load event's texts into the window's controls and its captions into the page's
+    captions; answers the names of the controls it hid."""
+    ocultos: set[str] = set()
+    with open(ruta, encoding="utf-8") as archivo:
+        for linea in archivo.read().splitlines():
+            operacion, nombre, *resto = linea.split("\t")
+            control = ventana.control(nombre)
+            if operacion == "texto":
+                control.texto = resto[0]
+            elif operacion == "rotulo":
+                antes, tecla, despues = resto
+                html_ventanas.fijar_rotulo(nombre, antes, tecla, despues)
+            elif operacion == "visible":
+                if resto[0] == "1":
+                    ocultos.discard(nombre)
+                else:
+                    ocultos.add(nombre)
+            else:
+                raise ValueError(f"operación desconocida: {linea}")
+    return ocultos
