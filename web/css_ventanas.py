@@ -1,5 +1,5 @@
 """The CSS of a window's design: each control's place, size, colours and font, by its id.
-How each kind of control looks is ventana.css; here is only what the design says."""
+How windows and each kind of control look is ventana.css and controles.css; here is only what the design says."""
 
 from __future__ import annotations
 

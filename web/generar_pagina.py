@@ -2,15 +2,15 @@
 """Writes the web page of the program's windows from their Qt Designer files.
 
 Usage: generar_pagina.py SALIDA PYFTSUBSET TEXTOS ROTULOS INICIO ESPERA PRODUCTO PRINCIPAL.ui DIALOGO.ui...
-Writes SALIDA/index.html and SALIDA/estilo.css (the faces, ventana.css, then the designs' own
-rules), copies the picture and the window icon that the designs name, converts the fonts they use,
-cut to the characters that the designs and the engine's texts (TEXTOS, textos_web.cpp's lines) can
-show, shows the buttons' captions split at their access keys as ROTULOS (rotulos_web.cpp's lines)
-has them, shows the main window as its load event leaves it (INICIO, inicio_web.cpp's lines), puts
-the script ESPERA (espera.js, without its blanks) into the head, allowed by its digest, and writes
-the web app manifest under the product's name PRODUCTO with its icons. The first design is the
-main window; the others are its modal dialogs. Everything the page says of a window comes from its
-design: places, sizes, texts, colours, fonts, titles, tab order.
+Writes SALIDA/index.html and SALIDA/estilo.css (the faces, ventana.css and controles.css, then the
+designs' own rules), copies the picture and the window icon that the designs name, converts the
+fonts they use, cut to the characters that the designs and the engine's texts (TEXTOS,
+textos_web.cpp's lines) can show, shows the buttons' captions split at their access keys as ROTULOS
+(rotulos_web.cpp's lines) has them, shows the main window as its load event leaves it (INICIO,
+inicio_web.cpp's lines), puts the script ESPERA (espera.js, without its blanks) into the head,
+allowed by its digest, and writes the web app manifest under the product's name PRODUCTO with its
+icons. The first design is the main window; the others are its modal dialogs. Everything the page
+says of a window comes from its design: places, sizes, texts, colours, fonts, titles, tab order.
 """
 
 from __future__ import annotations
@@ -159,8 +159,10 @@ def sin_blancos(css: str) -> str:
 
 
 def estilo(ventanas: list[diseno_ui.Ventana], caras) -> str:
-    with open(os.path.join(AQUI, "ventana.css"), encoding="utf-8") as archivo:
-        comun = archivo.read()
+    comun = ""
+    for hoja in ("ventana.css", "controles.css"):
+        with open(os.path.join(AQUI, hoja), encoding="utf-8") as archivo:
+            comun += archivo.read()
     disenos = "".join(css_ventanas.ventana(v) for v in ventanas)
     return sin_blancos(fuentes_web.reglas(caras) + comun + "\n" + lugares(ventanas[0], ventanas[1:]) + disenos)
 
