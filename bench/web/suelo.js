@@ -9,7 +9,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
 
-const { leerPng } = require(path.join(__dirname, '..', '..', 'tests', 'web', 'png'));
+const { leerPng, diferencias } = require(path.join(__dirname, '..', '..', 'tests', 'web', 'png'));
 
 const TIPOS = {
   '.woff2': 'font/woff2',
@@ -113,22 +113,8 @@ function hacerSuelo(sitio, { html, caras }, firma) {
 
 // How two screenshots differ: the number of pixels and the box around them.
 function compararCapturas(a, b) {
-  const [x, y] = [leerPng(Buffer.from(a)), leerPng(Buffer.from(b))];
-  if (x.ancho !== y.ancho || x.alto !== y.alto) return { distintos: Infinity, caja: null };
-  let distintos = 0;
-  const caja = [Infinity, Infinity, -1, -1];
-  for (let j = 0; j < x.alto; j++) {
-    for (let i = 0; i < x.ancho; i++) {
-      const [p, q] = [x.pixel(i, j), y.pixel(i, j)];
-      if (p[0] === q[0] && p[1] === q[1] && p[2] === q[2]) continue;
-      distintos++;
-      caja[0] = Math.min(caja[0], i);
-      caja[1] = Math.min(caja[1], j);
-      caja[2] = Math.max(caja[2], i);
-      caja[3] = Math.max(caja[3], j);
-    }
-  }
-  return { distintos, caja: distintos ? caja : null };
+  const { distintos, caja } = diferencias(leerPng(Buffer.from(a)), leerPng(Buffer.from(b)));
+  return { distintos, caja };
 }
 
 const comprimido = (html) => zlib.gzipSync(Buffer.from(html), { level: 9 }).length;

@@ -18,7 +18,7 @@ const { motores, abrirPagina, cerrarTodo, capturar, PLAZO_FILA } = require('./mo
 const { servir } = require('./servidor');
 const { esperarInicio, esperar, clic } = require('./jugador');
 const modelo = require('./modelo');
-const { leerPng } = require('./png');
+const { leerPng, diferencias } = require('./png');
 
 const [sitio, transcripcion] = process.argv.slice(2);
 const indice = fs.readFileSync(path.join(sitio, 'index.html'), 'utf8');
@@ -46,17 +46,6 @@ assert.notEqual(INYECTADA, indice);
 const etiquetas = modelo
   .nativa(transcripcion, '1')
   .pulsaciones.map((p) => (p.operaciones.find((o) => o.startsWith('FijarTexto Etiqueta ')) || '').slice(20));
-
-// The first point where two screenshots differ, or null.
-function diferencia(a, b) {
-  if (a.ancho !== b.ancho || a.alto !== b.alto) return `${a.ancho}x${a.alto} y ${b.ancho}x${b.alto}`;
-  for (let y = 0; y < a.alto; y++) {
-    for (let x = 0; x < a.ancho; x++) {
-      if (a.pixel(x, y).join() !== b.pixel(x, y).join()) return `(${x}, ${y}): ${a.pixel(x, y)} y ${b.pixel(x, y)}`;
-    }
-  }
-  return null;
-}
 
 // Once the faces and the picture are in: the screen as it stays.
 async function pantallaQuieta(v) {
@@ -114,7 +103,7 @@ for (const motor of motores()) {
       await esperarInicio(v.p);
       const despues = await pantallaQuieta(v);
       await capturar(v, 'inicio-con-motor');
-      assert.equal(diferencia(leerPng(antes), leerPng(despues)), null);
+      assert.equal(diferencias(leerPng(antes), leerPng(despues)).primero, null);
       // Nothing moved on the way (where the engine measures it: Chromium).
       const desplazamiento = await v.p.evaluate(
         () =>
