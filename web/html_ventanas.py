@@ -25,8 +25,7 @@ def leer_rotulos(ruta: str) -> None:
     """Reads rotulos_web.cpp's lines: Control, before, key (empty: none), after."""
     with open(ruta, encoding="utf-8") as archivo:
         for linea in archivo.read().splitlines():
-            control, antes, tecla, despues = linea.split("\t")
-            _ROTULOS[control] = (antes, tecla or None, despues)
+            fijar_rotulo(*linea.split("\t"))
 
 
 def fijar_rotulo(control: str, antes: str, tecla: str, despues: str) -> None:

@@ -111,11 +111,8 @@ function hacerSuelo(sitio, { html, caras }, firma) {
   return { html: suelo, archivos: [...usados] };
 }
 
-// How two screenshots differ: the number of pixels and the box around them.
-function compararCapturas(a, b) {
-  const { distintos, caja } = diferencias(leerPng(Buffer.from(a)), leerPng(Buffer.from(b)));
-  return { distintos, caja };
-}
+// How two screenshots differ: the number of pixels and the box around them (png.js).
+const compararCapturas = (a, b) => diferencias(leerPng(Buffer.from(a)), leerPng(Buffer.from(b)));
 
 const comprimido = (html) => zlib.gzipSync(Buffer.from(html), { level: 9 }).length;
 
