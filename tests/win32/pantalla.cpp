@@ -67,7 +67,10 @@ void ComprobarDiseno(HWND ventana, const diseno::Ventana& diseno, UINT ppp)
     Comprobar(std::abs(cliente.right - cliente.left - Escalar(c.ancho, ppp)) <= 1
             && std::abs(cliente.bottom - cliente.top - Escalar(c.alto, ppp)) <= 1,
         "tamaño de " + nombre + " a " + std::to_string(ppp) + " ppp: " + Rect(cliente));
+    // A window just shown may still be on its way to its place, as the window manager answers
+    // its request: the place checked is the one it comes to rest at.
     RECT marco{};
+    Esperar([&] { return GetWindowRect(ventana, &marco) && Cerca(marco, MarcoEsperado(ventana, c, ppp)); }, 3000);
     GetWindowRect(ventana, &marco);
     const RECT esperado = MarcoEsperado(ventana, c, ppp);
     Comprobar(Cerca(marco, esperado), "lugar de " + nombre + ": " + Rect(marco) + " en lugar de " + Rect(esperado));
