@@ -49,7 +49,7 @@ WINDOWS_PACKAGES := cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x8
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps deps-run deps-windows deps-web build build-san test run bench windows web bench-web clean
+.PHONY: all deps deps-run deps-windows deps-web build build-san check test run bench windows web bench-web clean
 
 all: build
 
@@ -85,6 +85,15 @@ build: deps
 build-san: deps
 	cmake --preset sanitized -B $(SAN_DIR)
 	cmake --build $(SAN_DIR) -j $(JOBS)
+
+# The quick check, for the loop of changing and trying: the tests of the engine, of the rules every
+# front end shares and of the Qt windows on the offscreen platform (label `rapida`), and only what
+# they need built. It configures build/ with the tests once; later runs leave the configuration to
+# the build, which redoes it when a CMakeLists.txt changes.
+check: deps-run
+	@[ "$(PRUEBAS_CONFIGURADAS)" = ON ] || cmake --preset plain -B $(BUILD_DIR) -DBUILD_TESTING=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target pruebas_rapidas
+	cd $(BUILD_DIR) && ctest -L rapida --output-on-failure -j $(JOBS)
 
 # The npm packages of the web edition's tests, as package-lock.json pins them; npm comes with
 # Node.js, or from Debian where it does not.

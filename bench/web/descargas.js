@@ -1,5 +1,5 @@
 // The web benchmark's byte counts, as a web host serves the site (text gzip -9, the fonts and the
-// pictures as they are, as tests/web/servidor.js does): what a first visit downloads, and what
+// pictures as they are, as testkit/web/servidor.js does): what a first visit downloads, and what
 // the start screen needs, against what a new connection's first round trip carries.
 'use strict';
 

@@ -11,7 +11,7 @@
 
 const path = require('node:path');
 
-const { servir } = require(path.join(__dirname, '..', '..', 'tests', 'web', 'servidor'));
+const { servir } = require(path.join(__dirname, '..', '..', 'testkit', 'web', 'servidor'));
 const { red, MOVIL } = require('./red');
 const { lanzar, contexto, visitar, esperarTrabajador, aTiempo, SIN_RESPUESTA } = require('./navegadores');
 const { firmaDeInicio } = require('./momento');

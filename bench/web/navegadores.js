@@ -7,9 +7,9 @@
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 
-const pruebas = path.join(__dirname, '..', '..', 'tests', 'web');
-const { CHROMIUM, ARGUMENTOS } = require(path.join(pruebas, 'chromium'));
-const { FIREFOX, PREFERENCIAS } = require(path.join(pruebas, 'firefox'));
+const kit = path.join(__dirname, '..', '..', 'testkit', 'web');
+const { CHROMIUM, ARGUMENTOS } = require(path.join(kit, 'chromium'));
+const { FIREFOX, PREFERENCIAS } = require(path.join(kit, 'firefox'));
 const { medir } = require('./momento');
 
 const ANCHO = 1024;

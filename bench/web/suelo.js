@@ -9,7 +9,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
 
-const { leerPng, diferencias } = require(path.join(__dirname, '..', '..', 'tests', 'web', 'png'));
+const { leerPng, diferencias } = require(path.join(__dirname, '..', '..', 'testkit', 'web', 'png'));
 
 const TIPOS = {
   '.woff2': 'font/woff2',

@@ -10,7 +10,7 @@ const assert = require('node:assert/strict');
 
 const { motores, abrirPagina, PLAZO_FILA, servirParaLasFilas } = require('./motores');
 const { esperarInicio, clic } = require('./jugador');
-const { leerPng } = require('./png');
+const { leerPng } = require('../../testkit/web/png');
 
 const [sitio] = process.argv.slice(2);
 const filas = servirParaLasFilas(sitio);

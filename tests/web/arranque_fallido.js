@@ -12,7 +12,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 
-const { servir } = require('./servidor');
+const { servir } = require('../../testkit/web/servidor');
 const { motores, abrirPagina, cerrarTodo, PLAZO_FILA } = require('./motores');
 const { esperarInicio, foco, estado } = require('./jugador');
 const { copiaVigilada, vigilar } = require('./consola');

@@ -14,7 +14,7 @@ const path = require('node:path');
 
 const { motores, abrirOSaltar, PLAZO_FILA, servirParaLasFilas } = require('./motores');
 const { esperarInicio, hastaElDialogo } = require('./jugador');
-const { leerPng } = require('./png');
+const { leerPng } = require('../../testkit/web/png');
 
 const [sitio] = process.argv.slice(2);
 const capturas = process.env.ZUMBA_CAPTURAS || null;

@@ -1,6 +1,6 @@
 // A desktop of the test's own for a browser with a screen reader: Xvfb on a free display, openbox,
 // a session bus (through which the accessibility bus starts), a fresh home and runtime folder, and
-// Debian's screen reader Orca started for this desktop alone (tests/e2e/orca/lanzar_orca.py: beside
+// Debian's screen reader Orca started for this desktop alone (testkit/orca/lanzar_orca.py: beside
 // any other Orca of the machine, never replacing one). Orca has no speech server here and writes
 // every utterance to its debug file, which is what `dicho` reads. Keys come from outside, as a
 // player's do: xdotool on this X server. Everything is ended by its process id.
@@ -11,7 +11,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 
-const CARPETA_ORCA = path.join(__dirname, '..', 'e2e', 'orca');
+const CARPETA_ORCA = path.join(__dirname, '..', '..', 'testkit', 'orca');
 
 const esperarMs = (ms) => new Promise((r) => setTimeout(r, ms));
 

@@ -15,10 +15,10 @@ const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 
 const { motores, abrirPagina, cerrarTodo, capturar, PLAZO_FILA } = require('./motores');
-const { servir } = require('./servidor');
+const { servir } = require('../../testkit/web/servidor');
 const { esperarInicio, esperar, clic } = require('./jugador');
 const modelo = require('./modelo');
-const { leerPng, diferencias } = require('./png');
+const { leerPng, diferencias } = require('../../testkit/web/png');
 
 const [sitio, transcripcion] = process.argv.slice(2);
 const indice = fs.readFileSync(path.join(sitio, 'index.html'), 'utf8');

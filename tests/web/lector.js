@@ -21,8 +21,8 @@ const puppeteer = require('puppeteer-core');
 
 const { iniciarEscritorio, hasta } = require('./escritorio');
 const { motores, servirParaLasFilas } = require('./motores');
-const { CHROMIUM, ARGUMENTOS } = require('./chromium');
-const { FIREFOX } = require('./firefox');
+const { CHROMIUM, ARGUMENTOS } = require('../../testkit/web/chromium');
+const { FIREFOX } = require('../../testkit/web/firefox');
 const modelo = require('./modelo');
 
 const [sitio, transcripcion] = process.argv.slice(2);

@@ -35,13 +35,13 @@ function nativa(transcripcion, seleccion, falla = 0) {
 // page must show what the desktop shows, and a caption missing from the table is a test to add.
 const MOSTRADAS = new Map(
   require('node:fs')
-    .readFileSync(require('node:path').join(__dirname, '..', 'leyendas.tsv'), 'utf8')
+    .readFileSync(require('node:path').join(__dirname, '..', 'design', 'leyendas.tsv'), 'utf8')
     .split('\n')
     .filter((linea) => linea && !linea.startsWith('#'))
     .map((linea) => linea.split('\t').slice(0, 2)),
 );
 function sinMarca(texto) {
-  if (!MOSTRADAS.has(texto)) throw new Error(`«${texto}» no está en tests/leyendas.tsv`);
+  if (!MOSTRADAS.has(texto)) throw new Error(`«${texto}» no está en tests/design/leyendas.tsv`);
   return MOSTRADAS.get(texto);
 }
 

@@ -12,9 +12,9 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { esperarInicio } = require('./jugador');
 
-const chromium = require('./chromium');
-const { servir } = require('./servidor');
-const firefox = require('./firefox');
+const chromium = require('../../testkit/web/chromium');
+const { servir } = require('../../testkit/web/servidor');
+const firefox = require('../../testkit/web/firefox');
 const webkit = require('./webkit');
 
 const MOTORES = ['chromium', 'firefox', 'webkit'];

@@ -17,7 +17,7 @@ const { motores, cerrarLimpia, capturar, PLAZO_FILA, servirParaLasFilas } = requ
 const { esperarInicio, esperar, clic } = require('./jugador');
 const modelo = require('./modelo');
 const pagina = require('./pagina');
-const { leerPng } = require('./png');
+const { leerPng } = require('../../testkit/web/png');
 
 const [sitio, transcripcion] = process.argv.slice(2);
 const filas = servirParaLasFilas(sitio);

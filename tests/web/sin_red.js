@@ -13,7 +13,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 
-const { servir } = require('./servidor');
+const { servir } = require('../../testkit/web/servidor');
 const { motores, abrirPagina, abrirOSaltar, cerrarTodo, PLAZO_FILA } = require('./motores');
 const { esperarInicio, esperar, hastaElDialogo, estado } = require('./jugador');
 

@@ -13,7 +13,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 
 const { motores, abrirPagina, abrirOSaltar, capturar, PLAZO_FILA, servirParaLasFilas } = require('./motores');
-const { servir } = require('./servidor');
+const { servir } = require('../../testkit/web/servidor');
 const { esperarInicio, esperar, clic } = require('./jugador');
 
 const [sitio] = process.argv.slice(2);

@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 set(otra "${BUILD}/prueba-paquete/otra-construccion")
 file(REMOVE_RECURSE "${otra}")
 
-include(${CMAKE_CURRENT_LIST_DIR}/copiar_fuentes.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../testkit/copiar_fuentes.cmake)
 
 copiar_fuentes("${FUENTES}" "${otra}/fuentes")
 
@@ -13,7 +13,7 @@ ejecutar(${CMAKE_COMMAND} -S "${otra}/fuentes" -B "${otra}/b" -DCMAKE_BUILD_TYPE
 ejecutar(${CMAKE_COMMAND} --build "${otra}/b" --target ridevavezuruvov documentacion -j 2)
 ejecutar(cpack -G DEB -B "${otra}/deb" --config "${otra}/b/CPackConfig.cmake")
 
-set(nombre ridevavezuruvov_1.00_amd64.deb)
+set(nombre ridevavezuruvov_${VERSION}_amd64.deb)
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${BUILD}/prueba-paquete/${nombre}" "${otra}/deb/${nombre}"
     RESULT_VARIABLE distintos)
 if(distintos)

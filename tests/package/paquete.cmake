@@ -8,7 +8,7 @@ set(instalado "${carpeta}/instalado")
 set(desempaquetado "${carpeta}/desempaquetado")
 file(REMOVE_RECURSE "${carpeta}")
 
-include(${CMAKE_CURRENT_LIST_DIR}/ejecutar.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../testkit/ejecutar.cmake)
 
 function(exigir texto que)
     foreach(necesario ${ARGN})
@@ -60,9 +60,9 @@ endforeach()
 
 # The package, its control data and its contents.
 ejecutar(cpack -G DEB -B "${carpeta}" --config "${BUILD}/CPackConfig.cmake")
-set(paquete "${carpeta}/ridevavezuruvov_1.00_amd64.deb")
+set(paquete "${carpeta}/ridevavezuruvov_${VERSION}_amd64.deb")
 ejecutar(dpkg-deb -f "${paquete}" Package Version Section Depends Recommends)
-exigir("${SALIDA}" "control" "Package: ridevavezuruvov" "Version: 1.00" "Section: games" libqt6widgets6
+exigir("${SALIDA}" "control" "Package: ridevavezuruvov" "Version: ${VERSION}" "Section: games" libqt6widgets6
     qt6-qpa-plugins fonts-comic-neue fonts-liberation2 qt6-translations-l10n "Recommends: qt6-wayland")
 # The summary that package managers list is the Description's first line.
 ejecutar(dpkg-deb -f "${paquete}" Description)

@@ -17,7 +17,8 @@ std::optional<Recurso> Buscar(const QList<Recurso>& recursos, quint16 tipo, quin
 
 } // namespace
 
-// The version record that Windows shows for the program: "1.00", 1.0.0.0 in figures, an
+// The version record that Windows shows for the program: the build's version ("1.00" for 1.0,
+// 1.0.0.0 in figures), an
 // application for 32-bit Windows, its seven texts in this order, in Spanish (Spain) with UTF-16.
 void ComprobarVersion(const QList<Recurso>& recursos)
 {
@@ -31,10 +32,10 @@ void ComprobarVersion(const QList<Recurso>& recursos)
     const QByteArray& fijo = raiz.valor;
     QCOMPARE(fijo.size(), 52);
     QCOMPARE(U32(fijo, 0), 0xFEEF04BDu); // its signature
-    const quint32 unoCero = (1u << 16) | 0; // 1.0 of "1.00", then .0.0
-    QCOMPARE(U32(fijo, 8), unoCero); // file version, high and low halves
+    const quint32 mayorMenor = (quint32(ZUMBA_VERSION_MAYOR) << 16) | ZUMBA_VERSION_MENOR; // then .0.0
+    QCOMPARE(U32(fijo, 8), mayorMenor); // file version, high and low halves
     QCOMPARE(U32(fijo, 12), 0u);
-    QCOMPARE(U32(fijo, 16), unoCero); // product version
+    QCOMPARE(U32(fijo, 16), mayorMenor); // product version
     QCOMPARE(U32(fijo, 20), 0u);
     QCOMPARE(U32(fijo, 24), 0u); // flags mask: not a debug, pre-release, patched or private build
     QCOMPARE(U32(fijo, 28), 0u); // flags
@@ -53,8 +54,8 @@ void ComprobarVersion(const QList<Recurso>& recursos)
         {"Comments", "¿¿¿ A que esperas ???"},
         {"FileDescription", "Test para los uqe NO quieran sacarse el carnet de conducir."},
         {"ProductName", "Test Zumbalandia Nº1"}, // Nº: the masculine ordinal indicator, U+00BA
-        {"FileVersion", "1.00"},
-        {"ProductVersion", "1.00"},
+        {"FileVersion", ZUMBA_VERSION},
+        {"ProductVersion", ZUMBA_VERSION},
         {"InternalName", "ridevavezuruvov"},
         {"OriginalFilename", "ridevavezuruvov.exe"},
     };

@@ -9,7 +9,7 @@
 
 // The Windows program under Wine, on the test's own X server with a window manager and a Wine
 // prefix made afresh: a test program of ours, also a Windows program, drives the real windows
-// from outside (conductor.exe, tests/win32/) and checks them against their designs and the
+// from outside (conductor.exe, tests/win32/conductor/) and checks them against their designs and the
 // engine: whole runs that end in each band of the rating, the rating dialog closed in each way,
 // an error in the last press, the keyboard on the first questions, a whole run by keys heard as a
 // screen reader hears it, whole runs at 150 % and 200 %. This side checks what X sees of the main

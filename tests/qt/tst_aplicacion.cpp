@@ -69,7 +69,7 @@ private slots:
 void TestAplicacion::identidad()
 {
     QCOMPARE(QCoreApplication::applicationName(), "ridevavezuruvov");
-    QCOMPARE(QCoreApplication::applicationVersion(), "1.00");
+    QCOMPARE(QCoreApplication::applicationVersion(), ZUMBA_VERSION);
     // A display name would be appended to every window title.
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QCOMPARE(QLocale().language(), QLocale::Spanish);

@@ -10,7 +10,7 @@
 // The product's one caption rule (design/leyenda.*: "&" marks the access key, "&&" is an "&"),
 // which the page's build uses, held to what Qt itself makes of the same captions: the text it
 // draws for a label with access-key marks, and the access key a push button takes from it. The
-// cases are tests/leyendas.tsv's, whose own columns are held to Qt as well.
+// cases are tests/design/leyendas.tsv's, whose own columns are held to Qt as well.
 namespace {
 
 // Drawn as a button draws its label, the marks processed; without the underline, so that the

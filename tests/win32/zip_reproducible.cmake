@@ -6,7 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 set(otra "${BUILD}/prueba-zip/otra-construccion")
 file(REMOVE_RECURSE "${otra}")
 
-include(${CMAKE_CURRENT_LIST_DIR}/copiar_fuentes.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../testkit/copiar_fuentes.cmake)
 
 # The zip of the build that the tests ran.
 ejecutar(${CMAKE_COMMAND} --build "${BUILD}/windows-x86_64" --target zip)
