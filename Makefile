@@ -19,13 +19,15 @@ RUN_PACKAGES := \
 	fonts-comic-neue fonts-liberation2 qt6-translations-l10n
 # What `make web` needs: CMake and Python for the build, emscripten, fonttools with brotli.
 WEB_PACKAGES := cmake make python3 emscripten node-acorn fonttools python3-brotli
+# What the quick check needs besides: the Wayland platform that the no-display test opens.
+CHECK_PACKAGES := qt6-wayland
 # What the tests, the package's checks and the benchmark need besides, by what uses them; a new
 # kind of test adds its own line.
 # The benchmark.
-TEST_PACKAGES := libxcb-damage0-dev
-# Desktops of their own for the end-to-end tests, the Wayland platform that the no-display test
-# opens, and qt6ct, whose colour schemes the colour test reads.
-TEST_PACKAGES += xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon qt6-wayland qt6ct
+TEST_PACKAGES := $(CHECK_PACKAGES) libxcb-damage0-dev
+# Desktops of their own for the end-to-end tests, and qt6ct, whose colour schemes the colour test
+# reads.
+TEST_PACKAGES += xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon qt6ct
 # The Wayland desktop of the end-to-end tests: the compositor, its virtual keyboard and its
 # screenshots.
 TEST_PACKAGES += sway wtype grim
@@ -49,15 +51,16 @@ WINDOWS_PACKAGES := cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x8
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps deps-run deps-windows deps-web build build-san check test run bench windows web bench-web clean
+.PHONY: all deps deps-run deps-check deps-windows deps-web build build-san check test run bench windows web bench-web clean
 
 all: build
 
 deps-run: PAQUETES = $(RUN_PACKAGES)
+deps-check: PAQUETES = $(RUN_PACKAGES) $(CHECK_PACKAGES)
 deps: PAQUETES = $(RUN_PACKAGES) $(TEST_PACKAGES)
 deps-windows: PAQUETES = $(WINDOWS_PACKAGES)
 deps-web: PAQUETES = $(WEB_PACKAGES)
-deps deps-run deps-windows deps-web:
+deps deps-run deps-check deps-windows deps-web:
 	@missing=""; \
 	for p in $(PAQUETES); do \
 		dpkg-query -W -f='$${db:Status-Status}' "$$p" 2>/dev/null | grep -qx installed || missing="$$missing $$p"; \
@@ -90,7 +93,7 @@ build-san: deps
 # front end shares and of the Qt windows on the offscreen platform (label `rapida`), and only what
 # they need built. It configures build/ with the tests once; later runs leave the configuration to
 # the build, which redoes it when a CMakeLists.txt changes.
-check: deps-run
+check: deps-check
 	@[ "$(PRUEBAS_CONFIGURADAS)" = ON ] || cmake --preset plain -B $(BUILD_DIR) -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target pruebas_rapidas
 	cd $(BUILD_DIR) && ctest -L rapida --output-on-failure -j $(JOBS)
@@ -103,10 +106,21 @@ node_modules/.instalado: package-lock.json | deps
 	touch $@
 
 # Every test, in the plain build and again under the sanitizers (the web edition's in the plain
-# build only).
-test: node_modules/.instalado build build-san
+# build only). The two trees are built side by side on one pool of $(JOBS) jobs: while one links
+# or configures alone, the other compiles.
+test: node_modules/.instalado deps
+	+$(MAKE) --no-print-directory -j $(JOBS) arbol-plain arbol-san
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Each tree configured, then built on the jobs that the make running it hands out.
+.PHONY: arbol-plain arbol-san
+arbol-plain:
+	cmake --preset plain -B $(BUILD_DIR) -DBUILD_TESTING=ON
+	+cmake --build $(BUILD_DIR)
+arbol-san:
+	cmake --preset sanitized -B $(SAN_DIR)
+	+cmake --build $(SAN_DIR)
 
 # Start-up time and peak memory of the program, to its first window mapped and to the first frame
 # drawn in it, against a bare Qt window and a one-label window (which Qt maps before it lays out its

@@ -1,5 +1,6 @@
 #include "banco_preguntas.h"
 #include "sesion.h"
+#include "totales_banco.h"
 #include "ventana_grabadora.h"
 #include "veredicto.h"
 
@@ -20,9 +21,7 @@ int Seleccion(int k)
 
 int Puntos(int k)
 {
-    const EntradaPregunta& e = Entrada(k);
-    const int marcada = Seleccion(k);
-    return marcada == 1 ? e.Puntos1 : marcada == 2 ? e.Puntos2 : e.Puntos3;
+    return totales::Puntos(k, Seleccion(k));
 }
 
 // Performs one press with the selection of that moment; false when it failed.

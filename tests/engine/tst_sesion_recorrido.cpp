@@ -2,28 +2,13 @@
 
 #include "banco_preguntas.h"
 #include "sesion.h"
+#include "totales_banco.h"
 #include "ventana_grabadora.h"
 
 #include <algorithm>
 
-namespace {
-
-// Which option a whole run selects at the scoring press of question k (0: none).
-int MejorOpcion(int k)
-{
-    const EntradaPregunta& e = Entrada(k);
-    const auto maximo = std::max({e.Puntos1, e.Puntos2, e.Puntos3});
-    return e.Puntos1 == maximo ? 1 : e.Puntos2 == maximo ? 2 : 3;
-}
-
-int PeorOpcion(int k)
-{
-    const EntradaPregunta& e = Entrada(k);
-    const auto minimo = std::min({e.Puntos1, e.Puntos2, e.Puntos3});
-    return e.Puntos1 == minimo ? 1 : e.Puntos2 == minimo ? 2 : 3;
-}
-
-} // namespace
+using totales::LaDeMasPuntos;
+using totales::LaDeMenosPuntos;
 
 void TestSesion::recorridoCompleto_data()
 {
@@ -34,8 +19,8 @@ void TestSesion::recorridoCompleto_data()
     QTest::newRow("siempre la segunda") << std::function<int(int)>([](int) { return 2; }) << Veredicto::SuspensoBajo;
     QTest::newRow("siempre la tercera") << std::function<int(int)>([](int) { return 3; }) << Veredicto::SuspensoBajo;
     QTest::newRow("ninguna marcada") << std::function<int(int)>([](int) { return 0; }) << Veredicto::SuspensoBajo;
-    QTest::newRow("la de más puntos") << std::function<int(int)>(MejorOpcion) << Veredicto::SuspensoClaro;
-    QTest::newRow("la de menos puntos") << std::function<int(int)>(PeorOpcion) << Veredicto::SuspensoBajo;
+    QTest::newRow("la de más puntos") << std::function<int(int)>(LaDeMasPuntos) << Veredicto::SuspensoClaro;
+    QTest::newRow("la de menos puntos") << std::function<int(int)>(LaDeMenosPuntos) << Veredicto::SuspensoBajo;
 }
 
 // 42 presses walk the whole examination: each question in order, the score after every
@@ -64,9 +49,8 @@ void TestSesion::recorridoCompleto()
             + std::count(hechas.begin(), hechas.end(), "EstaMarcada Option2")
             + std::count(hechas.begin(), hechas.end(), "EstaMarcada Option3");
         if (puntuada >= 1 && puntuada <= 40) {
-            const EntradaPregunta& e = Entrada(puntuada);
             const int marcada = ventana.m_marcada;
-            esperada += marcada == 1 ? e.Puntos1 : marcada == 2 ? e.Puntos2 : e.Puntos3;
+            esperada += totales::Puntos(puntuada, marcada);
             // Option2 is asked only when Option1 is not selected; Option3 never.
             QCOMPARE(preguntas, marcada == 1 ? 1 : 2);
             QCOMPARE(std::count(hechas.begin(), hechas.end(), "EstaMarcada Option3"), 0);

@@ -12,9 +12,9 @@
 #include "sesion.h"
 #include "sesion.h"
 #include "textos_error.h"
+#include "totales_banco.h"
 #include "ventana_grabadora.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -26,12 +26,10 @@ int Elegida(const std::string& seleccion, int k)
 {
     if (seleccion == "mezcla")
         return (k * 7) % 4;
-    if (seleccion == "mejor" || seleccion == "peor") {
-        const EntradaPregunta& e = Entrada(k);
-        const auto objetivo = seleccion == "mejor" ? std::max({e.Puntos1, e.Puntos2, e.Puntos3})
-                                                   : std::min({e.Puntos1, e.Puntos2, e.Puntos3});
-        return e.Puntos1 == objetivo ? 1 : e.Puntos2 == objetivo ? 2 : 3;
-    }
+    if (seleccion == "mejor")
+        return totales::LaDeMasPuntos(k);
+    if (seleccion == "peor")
+        return totales::LaDeMenosPuntos(k);
     return std::stoi(seleccion);
 }
 

@@ -22,6 +22,7 @@
 #include "ventanas_ajenas.h"
 
 #include "banco_preguntas.h"
+#include "totales_banco.h"
 
 #include <objbase.h>
 
@@ -30,10 +31,10 @@
 
 namespace {
 
-int Elegir(const std::string& estrategia, const EntradaPregunta& e)
+int Elegir(const std::string& estrategia, int k)
 {
     if (estrategia == "max")
-        return e.Puntos1 >= e.Puntos2 && e.Puntos1 >= e.Puntos3 ? 1 : e.Puntos2 >= e.Puntos3 ? 2 : 3;
+        return totales::LaDeMasPuntos(k);
     return std::stoi(estrategia);
 }
 
@@ -64,7 +65,7 @@ void Recorrido(HWND principal, Modelo& modelo, SesionTest& sesion, const std::st
         ComprobarTextosCaben(principal, diseno::Principal, ppp, "tras la pulsación " + std::to_string(pulsacion));
         if (pulsacion == ultima)
             break;
-        const ControlTest elegida = Opcion(Elegir(estrategia, Entrada(pulsacion)));
+        const ControlTest elegida = Opcion(Elegir(estrategia, pulsacion));
         Clic(Hijo(principal, elegida));
         modelo.Marcar(elegida);
         Coinciden(principal, modelo, "al marcar la respuesta " + std::to_string(pulsacion));
@@ -113,7 +114,7 @@ int wmain(int argc, wchar_t** argv)
     if (final == "teclado")
         Teclado(principal, modelo, sesion);
     else if (final == "lector")
-        Lector(principal, modelo, sesion, [&](int k) { return Elegir(estrategia, Entrada(k)); });
+        Lector(principal, modelo, sesion, [&](int k) { return Elegir(estrategia, k); });
     else
         Recorrido(principal, modelo, sesion, estrategia, final, ppp);
     std::printf("total %d\n", sesion.Puntuacion());
