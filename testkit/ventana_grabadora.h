@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sesion.h"
+#include "modelo_ventana.h"
 #include "sesion.h"
 
 #include <functional>
@@ -14,31 +14,44 @@ inline std::string Texto(std::string_view control, std::string_view texto)
     return "FijarTexto " + std::string(control) + " " + std::string(texto);
 }
 
-// A VentanaTest that writes down every call as one line ("FijarTexto Boton Siguiente"), answers the
-// option queries from the selection that the test sets, and can be told to fail at a given call.
-class VentanaGrabadora : public VentanaTest {
+// The main window's model that also writes down every call as one line ("FijarTexto Boton
+// Siguiente") and can be told to fail at a given call. The selection is the model's (Marcar).
+class VentanaGrabadora : public ModeloVentana {
 public:
-    // 0: nothing selected; 1 to 3: that option.
-    int m_marcada = 1;
     std::vector<std::string> m_llamadas;
-    // Returns true for the call (as written down) that must fail; the call is still written down.
+    // Returns true for the call (as written down) that must fail; the call is still written down,
+    // and changes nothing.
     std::function<bool(const std::string&)> m_fallarSi;
+
+    VentanaGrabadora() { Marcar(1); }
 
     static std::string Nombre(ControlTest control) { return std::string(NombreControl(control)); }
 
-    void FijarTexto(ControlTest control, std::string_view texto) override { Anotar(Texto(Nombre(control), texto)); }
+    void FijarTexto(ControlTest control, std::string_view texto) override
+    {
+        Anotar(Texto(Nombre(control), texto));
+        ModeloVentana::FijarTexto(control, texto);
+    }
     void FijarVisible(ControlTest control, bool visible) override
     {
         Anotar("FijarVisible " + Nombre(control) + (visible ? " true" : " false"));
+        ModeloVentana::FijarVisible(control, visible);
     }
     bool EstaMarcada(ControlTest opcion) override
     {
         Anotar("EstaMarcada " + Nombre(opcion));
-        return (opcion == ControlTest::Option1 && m_marcada == 1) || (opcion == ControlTest::Option2 && m_marcada == 2)
-            || (opcion == ControlTest::Option3 && m_marcada == 3);
+        return ModeloVentana::EstaMarcada(opcion);
     }
-    void MostrarResultado(std::string_view texto) override { Anotar("MostrarResultado " + std::string(texto)); }
-    void CerrarPrincipal() override { Anotar("CerrarPrincipal"); }
+    void MostrarResultado(std::string_view texto) override
+    {
+        Anotar("MostrarResultado " + std::string(texto));
+        ModeloVentana::MostrarResultado(texto);
+    }
+    void CerrarPrincipal() override
+    {
+        Anotar("CerrarPrincipal");
+        ModeloVentana::CerrarPrincipal();
+    }
 
 private:
     void Anotar(std::string llamada)

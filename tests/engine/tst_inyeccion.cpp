@@ -28,7 +28,7 @@ int Puntos(int k)
 bool Pulsar(SesionTest& sesion, VentanaGrabadora& ventana)
 {
     const int paso = sesion.Contador();
-    ventana.m_marcada = paso >= 1 && paso <= 40 ? Seleccion(paso) : 1;
+    ventana.Marcar(paso >= 1 && paso <= 40 ? Seleccion(paso) : 1);
     try {
         sesion.Avanzar();
     } catch (const std::runtime_error&) {

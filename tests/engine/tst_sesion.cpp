@@ -89,7 +89,7 @@ void TestSesion::pasos()
     QFETCH(int, puntuacionDespues);
 
     VentanaGrabadora ventana;
-    ventana.m_marcada = marcada;
+    ventana.Marcar(marcada);
     SesionTest sesion(ventana, static_cast<std::int16_t>(contador), static_cast<std::int16_t>(puntuacion));
     sesion.Avanzar();
 

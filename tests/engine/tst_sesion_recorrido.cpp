@@ -38,7 +38,7 @@ void TestSesion::recorridoCompleto()
         // Press p scores question p - 1 with the selection of that moment and shows question p.
         const int puntuada = pulsacion - 1;
         if (puntuada >= 1 && puntuada <= 40)
-            ventana.m_marcada = seleccion(puntuada);
+            ventana.Marcar(seleccion(puntuada));
         ventana.m_llamadas.clear();
         sesion.Avanzar();
         const Llamadas& hechas = ventana.m_llamadas;
@@ -49,7 +49,7 @@ void TestSesion::recorridoCompleto()
             + std::count(hechas.begin(), hechas.end(), "EstaMarcada Option2")
             + std::count(hechas.begin(), hechas.end(), "EstaMarcada Option3");
         if (puntuada >= 1 && puntuada <= 40) {
-            const int marcada = ventana.m_marcada;
+            const int marcada = ventana.Marcada();
             esperada += totales::Puntos(puntuada, marcada);
             // Option2 is asked only when Option1 is not selected; Option3 never.
             QCOMPARE(preguntas, marcada == 1 ? 1 : 2);

@@ -84,8 +84,8 @@ int main(int argc, char** argv)
         const int paso = sesion.Contador();
         // The selection stays as it was at the presses where no answer is on show.
         if (paso >= 1 && paso <= 40)
-            ventana.m_marcada = Elegida(seleccion, paso);
-        std::cout << "pulsa " << ventana.m_marcada << '\n';
+            ventana.Marcar(Elegida(seleccion, paso));
+        std::cout << "pulsa " << ventana.Marcada() << '\n';
         Manejar(ventana, [&] { sesion.Avanzar(); });
         std::cout << "= " << sesion.Contador() << ' ' << sesion.Puntuacion() << '\n';
     }

@@ -38,11 +38,6 @@ int Elegir(const std::string& estrategia, int k)
     return std::stoi(estrategia);
 }
 
-ControlTest Opcion(int n)
-{
-    return n == 1 ? ControlTest::Option1 : n == 2 ? ControlTest::Option2 : ControlTest::Option3;
-}
-
 // The whole test by clicks, each press compared with the model; then the rating dialog, or the
 // message of the error that ended the last press; then Space on "Salir".
 void Recorrido(HWND principal, Modelo& modelo, SesionTest& sesion, const std::string& estrategia,
@@ -65,7 +60,7 @@ void Recorrido(HWND principal, Modelo& modelo, SesionTest& sesion, const std::st
         ComprobarTextosCaben(principal, diseno::Principal, ppp, "tras la pulsación " + std::to_string(pulsacion));
         if (pulsacion == ultima)
             break;
-        const ControlTest elegida = Opcion(Elegir(estrategia, pulsacion));
+        const ControlTest elegida = Modelo::Opcion(Elegir(estrategia, pulsacion));
         Clic(Hijo(principal, elegida));
         modelo.Marcar(elegida);
         Coinciden(principal, modelo, "al marcar la respuesta " + std::to_string(pulsacion));
