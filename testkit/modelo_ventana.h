@@ -28,13 +28,15 @@ public:
             m_controles[std::string(control.nombre)] = {std::string(control.texto), true, control.marcada, false};
     }
 
-    // The player's acts: selecting answer n (1 to 3; 0: none), a control destroyed from outside.
+    // The player's acts: selecting answer n (1 to 3; 0: none), a control destroyed from outside,
+    // the rating dialog closed.
     void Marcar(int n)
     {
         for (int k = 1; k <= 3; ++k)
             (*this)[NombreControl(Opcion(k))].marcada = k == n;
     }
     void Quitar(ControlTest control) { (*this)[NombreControl(control)].quitado = true; }
+    void CerrarResultado() { m_resultado.clear(); }
 
     // The answer selected (1 to 3), 0 when none is.
     int Marcada() const
@@ -53,7 +55,7 @@ public:
     const diseno::Ventana& Diseno() const { return m_diseno; }
     const std::map<std::string, Estado>& Controles() const { return m_controles; }
     Estado& operator[](std::string_view nombre) { return m_controles.at(std::string(nombre)); }
-    // The rating dialog's text once it is shown; empty until then.
+    // The rating dialog's text while it is shown; empty when it is not.
     const std::string& Resultado() const { return m_resultado; }
     bool Cerrada() const { return m_cerrada; }
 

@@ -10,7 +10,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../testkit/copiar_fuentes.cmake)
 copiar_fuentes("${FUENTES}" "${otra}/fuentes")
 
 ejecutar(${CMAKE_COMMAND} -S "${otra}/fuentes" -B "${otra}/b" -DCMAKE_BUILD_TYPE=${TIPO} -DBUILD_TESTING=OFF)
-ejecutar(${CMAKE_COMMAND} --build "${otra}/b" --target ridevavezuruvov documentacion -j 2)
+ejecutar(${CMAKE_COMMAND} --build "${otra}/b" --target ridevavezuruvov documentacion -j 1)
 ejecutar(cpack -G DEB -B "${otra}/deb" --config "${otra}/b/CPackConfig.cmake")
 
 set(nombre ridevavezuruvov_${VERSION}_amd64.deb)

@@ -1,13 +1,15 @@
-// What the page must show, worked out from a run of the native engine written down by
-// transcripcion: the texts and visibilities of the main window's controls and the result
-// dialog after the load event and after every press, and what a screen reader is told.
+// What the page must show, from a run of the native engine written down by transcripcion: the
+// texts and visibilities of the main window's controls and the result dialog after the load event
+// and after every press, as the one model of a window (testkit/modelo_ventana.h) has them, and what
+// a screen reader is told.
 'use strict';
 
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 
-// { titulo, aceptar, carga, pulsaciones: [{ seleccion, operaciones, error, contador, puntuacion }] }
-// carga and each press: { operaciones: [...lines], error: message or null }.
+// { titulo, aceptar, carga, pulsaciones: [{ seleccion, operaciones, error, estado, contador, puntuacion }] }
+// carga and each press: { operaciones: [...lines], error: message or null, estado: what the window
+// shows after it }.
 function leerTranscripcion(texto) {
   const resultado = { pulsaciones: [] };
   let actual = null;
@@ -19,6 +21,7 @@ function leerTranscripcion(texto) {
       actual = { seleccion: Number(linea.slice(6)), operaciones: [], error: null };
       resultado.pulsaciones.push(actual);
     } else if (linea.startsWith('! ')) actual.error = linea.slice(2).replace(/\\n/g, '\n');
+    else if (linea.startsWith('estado ')) actual.estado = JSON.parse(linea.slice(7));
     else if (linea.startsWith('= ')) [actual.contador, actual.puntuacion] = linea.slice(2).split(' ').map(Number);
     else if (linea) actual.operaciones.push(linea);
   }
@@ -29,6 +32,12 @@ function leerTranscripcion(texto) {
 // "mejor"), with the window operation numbered `falla` failing (0: none), read.
 function nativa(transcripcion, seleccion, falla = 0) {
   return leerTranscripcion(execFileSync(transcripcion, [seleccion, String(falla)], { encoding: 'utf8' }));
+}
+
+// The total that choosing `seleccion` at every question scores, summed from the question bank (whose
+// own test pins the totals) rather than from the run.
+function totalDelBanco(transcripcion, seleccion) {
+  return Number(execFileSync(transcripcion, ['total', seleccion], { encoding: 'utf8' }));
 }
 
 // A caption as shown, from the table of caption cases that tst_leyendas holds to what Qt draws: the
@@ -45,38 +54,16 @@ function sinMarca(texto) {
   return MOSTRADAS.get(texto);
 }
 
-// The design's texts, shown until the engine replaces them.
-const DISENO = {
-  Etiqueta: 'Etiqueta',
-  Option1: 'Option1',
-  Option2: 'Option2',
-  Option3: 'Option3',
-  LbPuntuacion: 'Puntuación Actual: 0',
-  Boton: 'Empezar',
-};
-
-// The main window as the design creates it, before its load event.
-function estadoInicial(textosDelDiseno = DISENO) {
-  const visibles = {};
-  for (const nombre of ['Imagen', 'Boton', 'LbPuntuacion', 'Etiqueta', 'Option1', 'Option2', 'Option3']) {
-    visibles[nombre] = true;
-  }
-  return { textos: { ...textosDelDiseno }, visibles, dialogo: null, cerrada: false };
-}
-
-// Performs the operations of one event; an error stopped it at its last operation, which did
-// nothing.
+// What the window shows after an event, into `estado`: the model's, with a button's caption as
+// shown (only a button reads "&" as its access key; a label shows its text as it is).
 function aplicar(estado, evento) {
-  const hechas = evento.error ? evento.operaciones.slice(0, -1) : evento.operaciones;
-  for (const operacion of hechas) {
-    const [verbo, control, ...resto] = operacion.split(' ');
-    // Only a button reads "&" as its access key; a label shows its text as it is.
-    if (verbo === 'FijarTexto') estado.textos[control] = control === 'Boton' ? sinMarca(resto.join(' ')) : resto.join(' ');
-    else if (verbo === 'FijarVisible') estado.visibles[control] = resto[0] === 'true';
-    else if (verbo === 'MostrarResultado') estado.dialogo = operacion.slice('MostrarResultado '.length);
-    else if (verbo === 'CerrarPrincipal') estado.cerrada = true;
-  }
-  return estado;
+  const { textos, visibles, dialogo, cerrada } = evento.estado;
+  return Object.assign(estado, {
+    textos: { ...textos, Boton: sinMarca(textos.Boton) },
+    visibles: { ...visibles },
+    dialogo,
+    cerrada,
+  });
 }
 
 // Checks what one press said against what the window shows, without the page's own wording of it:
@@ -102,4 +89,4 @@ function comprobarAnuncio(dicho, estado, puntuacionDicha) {
   return cambia ? puntuacion : puntuacionDicha;
 }
 
-module.exports = { leerTranscripcion, nativa, estadoInicial, aplicar, comprobarAnuncio, sinMarca };
+module.exports = { leerTranscripcion, nativa, totalDelBanco, aplicar, comprobarAnuncio, sinMarca };

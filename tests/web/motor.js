@@ -10,13 +10,19 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 
+const { totalDelBanco } = require('./modelo');
+
 const [sitio, transcripcion] = process.argv.slice(2);
 const CrearMotor = require(path.resolve(sitio, 'motor.js'));
 // Node's fetch cannot read a file path: the module gets its code handed over.
 const binario = fs.readFileSync(path.join(sitio, 'motor.wasm'));
 
+// The native run's window operations, without the window's states (the page's tests read those).
 function nativa(seleccion, falla = 0) {
-  return execFileSync(transcripcion, [seleccion, String(falla)], { encoding: 'utf8' });
+  return execFileSync(transcripcion, [seleccion, String(falla)], { encoding: 'utf8' })
+    .split('\n')
+    .filter((linea) => !linea.startsWith('estado '))
+    .join('\n');
 }
 
 // The same run through the WebAssembly engine, each press with the selection that the native
@@ -67,8 +73,8 @@ function mismaTranscripcion(obtenida, esperada, que) {
 }
 
 test('recorridos completos', async (t) => {
-  const casos = { 1: 88, 2: 71, 3: 72, 0: 72, mejor: 114, peor: 40 };
-  for (const [seleccion, total] of Object.entries(casos)) {
+  for (const seleccion of ['1', '2', '3', '0', 'mejor', 'peor']) {
+    const total = totalDelBanco(transcripcion, seleccion);
     await t.test(`selección ${seleccion}`, async () => {
       const referencia = nativa(seleccion);
       const { texto, pila } = await web(referencia);

@@ -1,9 +1,12 @@
 // Writes down one whole run of the native engine as text, for the web edition's tests to hold the
 // WebAssembly engine and the page against: the load event's operations, then for each press the
 // selection in effect ("pulsa N"), every window operation, any error's message ("! ...") and the
-// state after it ("= Contador Puntuacion").
+// state after it ("= Contador Puntuacion"), and after every event what the window then shows, as
+// the one model of a window has it ("estado {json}": textos, visibles, dialogo, cerrada). The
+// player closes the rating dialog before the next press.
 //
 // Usage: transcripcion SELECCION [FALLA]
+//        transcripcion total SELECCION   (the total that choosing SELECCION scores, from the bank)
 //   SELECCION  1, 2 or 3 (that answer at every question), 0 (none), mejor or peor (the answer with
 //              the most or the fewest points), mezcla (each of them and none in turn)
 //   FALLA      the number of the window operation, counted from the first of the load event, that
@@ -59,13 +62,51 @@ template <typename Trabajo> void Manejar(VentanaGrabadora& ventana, Trabajo trab
         std::cout << "! " << EnUnaLinea(error) << '\n';
 }
 
+// A text as a JSON string.
+std::string Json(const std::string& texto)
+{
+    std::string json = "\"";
+    for (const char c : texto) {
+        if (c == '"' || c == '\\')
+            json += std::string("\\") + c;
+        else if (c == '\n')
+            json += "\\n";
+        else
+            json += c;
+    }
+    return json + "\"";
+}
+
+// What the window shows: the texts of the controls that show one, the visibility of every control.
+void Estado(const ModeloVentana& ventana)
+{
+    std::string textos, visibles;
+    for (const diseno::Control& control : ventana.Diseno().controles) {
+        if (control.clase == diseno::Clase::Marco || control.clase == diseno::Clase::Contenedor)
+            continue;
+        const ModeloVentana::Estado& estado = ventana.Controles().at(std::string(control.nombre));
+        const std::string nombre = Json(std::string(control.nombre));
+        if (control.clase != diseno::Clase::Imagen)
+            textos += (textos.empty() ? "" : ",") + nombre + ":" + Json(estado.texto);
+        visibles += (visibles.empty() ? "" : ",") + nombre + ":" + (estado.visible ? "true" : "false");
+    }
+    const std::string dialogo = ventana.Resultado().empty() ? "null" : Json(ventana.Resultado());
+    std::cout << "estado {\"textos\":{" << textos << "},\"visibles\":{" << visibles << "},\"dialogo\":" << dialogo
+              << ",\"cerrada\":" << (ventana.Cerrada() ? "true" : "false") << "}\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::cerr << "uso: transcripcion SELECCION [FALLA]\n";
+        std::cerr << "uso: transcripcion SELECCION [FALLA] | transcripcion total SELECCION\n";
         return 2;
+    }
+    if (std::string(argv[1]) == "total" && argc > 2) {
+        const std::string eleccion = argv[2];
+        std::cout << totales::Total([&](int k) { return Elegida(eleccion, k); }) << '\n';
+        return 0;
     }
     const std::string seleccion = argv[1];
     const int falla = argc > 2 ? std::atoi(argv[2]) : 0;
@@ -79,6 +120,7 @@ int main(int argc, char** argv)
     std::cout << "titulo " << ventanas::TituloPrograma << "\naceptar " << ventanas::TextoAceptar << '\n';
     std::cout << "carga\n";
     Manejar(ventana, [&] { sesion.Cargar(); });
+    Estado(ventana);
     // Until the window is closed; a press that failed before it was counted is made again.
     for (int pulsaciones = 0; sesion.Contador() <= 41 && pulsaciones < 60; ++pulsaciones) {
         const int paso = sesion.Contador();
@@ -87,6 +129,8 @@ int main(int argc, char** argv)
             ventana.Marcar(Elegida(seleccion, paso));
         std::cout << "pulsa " << ventana.Marcada() << '\n';
         Manejar(ventana, [&] { sesion.Avanzar(); });
+        Estado(ventana);
+        ventana.CerrarResultado();
         std::cout << "= " << sesion.Contador() << ' ' << sesion.Puntuacion() << '\n';
     }
     return 0;

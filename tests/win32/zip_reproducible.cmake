@@ -22,7 +22,7 @@ copiar_fuentes("${FUENTES}" "${otra}/fuentes")
 # Where the time zone is fourteen hours ahead of UTC (a POSIX rule: no time zone data needed) and files are made for their owner alone.
 set(otro_entorno env TZ=KIR-14 sh -c "umask 077 && exec \"$@\"" -)
 ejecutar(${otro_entorno} ${CMAKE_COMMAND} --preset windows-x86_64 -S "${otra}/fuentes" -B "${otra}/b")
-ejecutar(${otro_entorno} ${CMAKE_COMMAND} --build "${otra}/b" --target zip -j 2)
+ejecutar(${otro_entorno} ${CMAKE_COMMAND} --build "${otra}/b" --target zip -j 1)
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${zips}" "${otra}/b/win32/zip/${nombre}"
     RESULT_VARIABLE distintos)
