@@ -38,8 +38,9 @@ TEST_PACKAGES += desktop-file-utils appstream dpkg-dev git lintian man-db
 # The Windows programs that the tests build: both cross-built, their resources read back, the
 # x86-64 one run under Wine.
 TEST_PACKAGES += g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686 cpp wine wine64
-# The Windows installer, built by wixl and installed, upgraded and removed under Wine (above).
-TEST_PACKAGES += wixl
+# The Windows installer, built by wixl, read back by msitools, and installed, upgraded and removed
+# under Wine (above).
+TEST_PACKAGES += wixl msitools
 # The web edition, which the tests build and run: emscripten (its JavaScript optimiser uses acorn)
 # and fonttools with brotli for the fonts; Node.js and Chromium for its tests, with playwright-core
 # from npm (package-lock.json).
