@@ -38,6 +38,9 @@ TEST_PACKAGES += desktop-file-utils appstream dpkg-dev git lintian man-db
 # The Windows programs that the tests build: both cross-built, their resources read back, the
 # x86-64 one run under Wine.
 TEST_PACKAGES += g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686 cpp wine wine64
+# The Windows installer, built by wixl, read back by msitools, and installed, upgraded and removed
+# under Wine (above).
+TEST_PACKAGES += wixl msitools
 # The web edition, which the tests build and run: emscripten (its JavaScript optimiser uses acorn)
 # and fonttools with brotli for the fonts; Node.js and Chromium for its tests, with playwright-core
 # from npm (package-lock.json).
@@ -46,8 +49,8 @@ TEST_PACKAGES += $(WEB_PACKAGES) nodejs chromium
 # MiniBrowser through its WebDriver (selenium-webdriver), on Xvfb (above).
 TEST_PACKAGES += firefox-esr webkit2gtk-driver
 # What `make windows` needs: CMake and Python for the build, the cross compilers for both
-# releases, zip.
-WINDOWS_PACKAGES := cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 zip
+# releases, zip, and wixl for the installers.
+WINDOWS_PACKAGES := cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 zip wixl
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
@@ -134,8 +137,9 @@ bench: build
 
 # The program for Windows, cross-built from the same sources as the tests build it: the stripped
 # x86-64 build is the release, dist/windows/ridevavezuruvov.exe, zipped with the licence; i686/
-# beside it holds the stripped build for old 32-bit Windows. Nothing for a debugger ships (no
-# symbols, no debugging sections); build-windows-*/win32/con_simbolos/ keeps each build with them.
+# beside it holds the stripped build for old 32-bit Windows. Each has its installer beside the zip,
+# ridevavezuruvov-<version>-x64.msi and -x86.msi. Nothing for a debugger ships (no symbols, no
+# debugging sections); build-windows-*/win32/con_simbolos/ keeps each build with them.
 windows: deps-windows
 	rm -rf dist/windows && mkdir -p dist/windows/i686
 	for destino in x86_64:dist/windows i686:dist/windows/i686; do \
@@ -152,6 +156,9 @@ windows: deps-windows
 	done
 	cmake --build build-windows-x86_64 --target zip
 	cp build-windows-x86_64/win32/zip/*.zip dist/windows/
+	for arq in x86_64 i686; do \
+		cmake --build build-windows-$$arq --target msi && cp build-windows-$$arq/win32/msi/*.msi dist/windows/ || exit 1; \
+	done
 
 # The web edition: dist/web/ is everything a static web host serves.
 web: deps-web

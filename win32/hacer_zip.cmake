@@ -4,19 +4,8 @@
 # cmake -DZIP=<zip> -DFUENTES=<source tree> -DPROGRAMA=<exe> -DLICENCIA=<licence> -P hacer_zip.cmake
 cmake_minimum_required(VERSION 3.25)
 
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(fecha "$ENV{SOURCE_DATE_EPOCH}")
-else()
-    execute_process(COMMAND git -C "${FUENTES}" log -1 --format=%ct
-        OUTPUT_VARIABLE fecha OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE resultado ERROR_QUIET)
-    if(NOT resultado EQUAL 0)
-        set(fecha "")
-    endif()
-endif()
-# Without a history (sources from a tarball): a fixed date rather than the time of the build.
-if(NOT fecha MATCHES "^[0-9]+$")
-    set(fecha 315532800) # 1980-01-01, the first time a zip entry can hold
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/fecha_de_la_version.cmake)
+fecha_de_la_version("${FUENTES}" fecha)
 
 set(contenido "${ZIP}.contenido")
 file(REMOVE_RECURSE "${contenido}" "${ZIP}")
