@@ -39,7 +39,7 @@ target_compile_definitions(tst_instalador PRIVATE
     EDITOR="${ZUMBA_EDITOR}" VERSION_ANTERIOR="${VERSION_ANTERIOR}")
 add_dependencies(tst_instalador programa_windows_x86_64 instalador_anterior)
 zumba_registrar(tst_instalador COMMAND $<TARGET_FILE:tst_instalador>)
-set_tests_properties(tst_instalador PROPERTIES LABELS e2e-windows TIMEOUT 300)
+set_tests_properties(tst_instalador PROPERTIES LABELS e2e-windows TIMEOUT 300 COST 50)
 
 # The installer built again from the same program elsewhere, later, in another time zone and with
 # another umask, and compared byte for byte (zip_reproducible shows the program itself the same
