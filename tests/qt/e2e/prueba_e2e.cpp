@@ -87,8 +87,11 @@ QImage TestE2E::CapturaEstable()
 bool TestE2E::EsperarSinImagen(const QRect& cliente)
 {
     const QRect imagen = Imagen.translated(cliente.topLeft());
-    return EscritorioX::Esperar(
-        [&] { return Contar(m_escritorio.Captura(), imagen, AzulOscuro) == imagen.width() * imagen.height(); });
+    // Only the picture's place is read from the screen.
+    return EscritorioX::Esperar([&] {
+        return Contar(m_escritorio.Captura(imagen), QRect(QPoint(0, 0), imagen.size()), AzulOscuro)
+            == imagen.width() * imagen.height();
+    });
 }
 
 QString TestE2E::RevisarDialogo()
