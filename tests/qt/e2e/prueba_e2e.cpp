@@ -73,15 +73,20 @@ void TestE2E::EsperarFin()
 
 QImage TestE2E::CapturaEstable()
 {
+    // Unchanged for a while, not merely between two captures in a row: a capture takes a few
+    // milliseconds, less than the program may take between mapping its window and drawing it.
     QImage anterior = m_escritorio.Captura();
-    QImage actual;
+    QElapsedTimer quieta;
+    quieta.start();
     EscritorioX::Esperar([&] {
-        actual = m_escritorio.Captura();
-        const bool igual = MismosPixeles(actual, anterior);
-        anterior = actual;
-        return igual && !actual.isNull();
+        const QImage actual = m_escritorio.Captura();
+        if (!MismosPixeles(actual, anterior) || actual.isNull()) {
+            anterior = actual;
+            quieta.start();
+        }
+        return !anterior.isNull() && quieta.elapsed() >= 500;
     });
-    return actual;
+    return anterior;
 }
 
 bool TestE2E::EsperarSinImagen(const QRect& cliente)
