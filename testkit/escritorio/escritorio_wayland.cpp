@@ -1,6 +1,7 @@
 #include "escritorio_wayland.h"
 
 #include "herramientas.h"
+#include "ipc_sway.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -110,7 +111,7 @@ bool EscritorioWayland::Iniciar(QString* error)
         if (sockets.isEmpty() || m_compositor->state() != QProcess::Running)
             return false;
         m_socketIpc = raiz.filePath("ejecucion/" + sockets.first());
-        return !Herramienta("swaymsg", {"-t", "get_version"}).isNull();
+        return !ipcsway::Preguntar(m_socketIpc, ipcsway::Version).isNull();
     });
     if (!listo) {
         QFile registro(raiz.filePath("sway.log"));
@@ -177,7 +178,7 @@ QByteArray EscritorioWayland::Herramienta(
 QList<EscritorioWayland::Vista> EscritorioWayland::Vistas() const
 {
     QList<Vista> vistas;
-    Recorrer(QJsonDocument::fromJson(Herramienta("swaymsg", {"-r", "-t", "get_tree"})).object(), &vistas);
+    Recorrer(QJsonDocument::fromJson(ipcsway::Preguntar(m_socketIpc, ipcsway::Arbol)).object(), &vistas);
     return vistas;
 }
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 // A private Wayland desktop for the end-to-end tests: Debian's sway on its headless backend,
-// keys typed through its virtual keyboard (wtype), screenshots by grim, the window tree from
-// swaymsg. sway will not run as root, so when the test is root the compositor and every client
+// keys typed through its virtual keyboard (wtype), screenshots by grim, the window tree asked over
+// its IPC socket (ipc_sway.h). sway will not run as root, so when the test is root the compositor and every client
 // run as nobody, with a home and runtime folder of their own that belong to that user.
 class EscritorioWayland {
 public:

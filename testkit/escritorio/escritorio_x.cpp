@@ -1,5 +1,6 @@
 #include "escritorio_x.h"
 
+#include "conexion_x.h"
 #include "herramientas.h"
 
 #include <QDeadlineTimer>
@@ -76,6 +77,7 @@ QByteArray PrimeraLinea(QProcess& proceso, int milisegundos)
 
 EscritorioX::~EscritorioX()
 {
+    m_x.reset();
     for (auto& lanzado : m_lanzados)
         Terminar(lanzado);
     Terminar(m_gestor);
@@ -111,6 +113,11 @@ bool EscritorioX::Iniciar(QString* error)
         return false;
     }
     m_pantalla = ":" + QString::fromLatin1(numero);
+    m_x = std::make_unique<ConexionX>();
+    if (!m_x->Abrir(m_pantalla)) {
+        *error = "no hay conexión con Xvfb en " + m_pantalla;
+        return false;
+    }
     if (m_bus == Bus::Sesion && !IniciarBus(error))
         return false;
 
@@ -123,22 +130,17 @@ bool EscritorioX::Iniciar(QString* error)
     }
     // The window manager has started once it announces itself on the root window, and takes
     // keys once its key bindings work: Super+D shows the desktop and then hides it again.
-    const bool anunciado = Esperar([this] {
-        return Herramienta("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-    });
-    auto mostrandoEscritorio = [this](const char* valor) {
+    const bool anunciado = Esperar([this] { return !m_x->Numeros(m_x->Raiz(), "_NET_SUPPORTING_WM_CHECK").isEmpty(); });
+    auto mostrandoEscritorio = [this](quint32 valor) {
         return Esperar(
             [&] {
                 Teclas({"super+d"});
                 return Esperar(
-                    [&] {
-                        return Herramienta("xprop", {"-root", "_NET_SHOWING_DESKTOP"}).contains(valor);
-                    },
-                    500);
+                    [&] { return m_x->Numeros(m_x->Raiz(), "_NET_SHOWING_DESKTOP") == QList<quint32>{valor}; }, 500);
             },
             10000);
     };
-    const bool listo = anunciado && mostrandoEscritorio("= 1") && mostrandoEscritorio("= 0");
+    const bool listo = anunciado && mostrandoEscritorio(1) && mostrandoEscritorio(0);
     if (!listo)
         *error = "openbox no está listo";
     return listo;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conexion_x.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -62,9 +64,16 @@ public:
     QRect GeometriaMarco(const QString& ventana) const;
     QString Propiedad(const QString& ventana, const QString& nombre) const;
 
+    // The screen's rectangle, as the server has it.
+    QRect Pantalla() const;
+    // The whole screen, or that part of it.
     QImage Captura() const;
+    QImage Captura(const QRect& zona) const;
+    // Presses those keys in turn, each a little after the last.
     void Teclas(const QStringList& teclas) const;
     void Clic(QPoint punto) const;
+    // A click at each point in turn, all given at once.
+    void Clics(const QList<QPoint>& puntos) const;
 
     // Repeats the check until it holds or the time is up.
     static bool Esperar(const std::function<bool()>& condicion, int milisegundos = 10000);
@@ -79,6 +88,8 @@ private:
     std::unique_ptr<QProcess> m_procesoBus;
     std::unique_ptr<QProcess> m_gestor;
     std::vector<std::unique_ptr<QProcess>> m_lanzados;
+    // What the tests look at while they wait, asked without a process a question.
+    std::unique_ptr<ConexionX> m_x;
     QString m_pantalla;
     QString m_direccionBus;
 };

@@ -1,25 +1,42 @@
 #include "escritorio_x.h"
 
+#include "conexion_x.h"
 #include "herramientas.h"
 
 #include <QRegularExpression>
 
-// What the tests read and do on the desktop through X's own tools: its windows, their places and
-// properties, the screen, and the keys and clicks a player would give.
+// What the tests read and do on the desktop: its windows, their places and the screen through the
+// test's own connection (conexion_x.h), properties as xprop writes them, and the keys and clicks a
+// player would give through xdotool.
 
 QByteArray EscritorioX::Herramienta(const QString& programa, const QStringList& argumentos, int milisegundos) const
 {
     return herramientas::Ejecutar(Entorno(), QStringList{programa} + argumentos, milisegundos);
 }
 
+namespace {
+
+xcb_window_t Id(const QString& ventana)
+{
+    return ventana.toUInt(nullptr, 0);
+}
+
+// As xdotool writes a window's id.
+QString Texto(xcb_window_t ventana)
+{
+    return ventana ? QString::number(ventana) : QString();
+}
+
+} // namespace
+
 QString EscritorioX::EsperarVentana(const QString& titulo, int milisegundos) const
 {
+    // Titles are matched as xdotool matches them: extended expressions, any case.
+    const QRegularExpression patron(titulo, QRegularExpression::CaseInsensitiveOption);
     QString id;
     Esperar(
         [&] {
-            const QList<QByteArray> ids
-                = Herramienta("xdotool", {"search", "--onlyvisible", "--name", titulo}).split('\n');
-            id = QString::fromLatin1(ids.value(0).trimmed());
+            id = Texto(m_x->Buscar(patron).value(0));
             return !id.isEmpty();
         },
         milisegundos);
@@ -28,36 +45,28 @@ QString EscritorioX::EsperarVentana(const QString& titulo, int milisegundos) con
 
 bool EscritorioX::HayVentana(const QString& titulo) const
 {
-    return !Herramienta("xdotool", {"search", "--onlyvisible", "--name", titulo}).trimmed().isEmpty();
+    return !m_x->Buscar(QRegularExpression(titulo, QRegularExpression::CaseInsensitiveOption)).isEmpty();
 }
 
 QString EscritorioX::VentanaActiva() const
 {
     // Active for the window manager and holding the X input focus: only then do keys reach it.
-    const QString activa = QString::fromLatin1(Herramienta("xdotool", {"getactivewindow"}).trimmed());
-    const QString foco = QString::fromLatin1(Herramienta("xdotool", {"getwindowfocus"}).trimmed());
-    return activa == foco ? activa : QString();
+    const xcb_window_t activa = m_x->Activa();
+    return activa == m_x->Foco() ? Texto(activa) : QString();
 }
 
 QRect EscritorioX::GeometriaCliente(const QString& ventana) const
 {
-    const QString info = QString::fromLocal8Bit(Herramienta("xwininfo", {"-id", ventana}));
-    auto valor = [&](const QString& clave) {
-        const auto coincide = QRegularExpression(clave + R"(:\s+(-?\d+))").match(info);
-        return coincide.hasMatch() ? coincide.captured(1).toInt() : -1;
-    };
-    return QRect(valor("Absolute upper-left X"), valor("Absolute upper-left Y"), valor("Width"), valor("Height"));
+    return m_x->Geometria(Id(ventana));
 }
 
 QRect EscritorioX::GeometriaMarco(const QString& ventana) const
 {
-    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
-    const auto extension
-        = QRegularExpression(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))").match(Propiedad(ventana, "_NET_FRAME_EXTENTS"));
-    if (!extension.hasMatch())
+    // left, right, top, bottom
+    const QList<quint32> n = m_x->Numeros(Id(ventana), "_NET_FRAME_EXTENTS");
+    if (n.size() != 4)
         return {};
-    const auto n = [&](int i) { return extension.captured(i).toInt(); };
-    return GeometriaCliente(ventana).marginsAdded(QMargins(n(1), n(3), n(2), n(4)));
+    return GeometriaCliente(ventana).marginsAdded(QMargins(n[0], n[2], n[1], n[3]));
 }
 
 QString EscritorioX::Propiedad(const QString& ventana, const QString& nombre) const
@@ -65,10 +74,19 @@ QString EscritorioX::Propiedad(const QString& ventana, const QString& nombre) co
     return QString::fromUtf8(Herramienta("xprop", {"-id", ventana, nombre})).trimmed();
 }
 
+QRect EscritorioX::Pantalla() const
+{
+    return QRect(QPoint(0, 0), m_x->Tamano());
+}
+
 QImage EscritorioX::Captura() const
 {
-    return QImage::fromData(Herramienta("import", {"-window", "root", "png:-"}), "PNG")
-        .convertToFormat(QImage::Format_RGB32);
+    return m_x->Imagen(Pantalla());
+}
+
+QImage EscritorioX::Captura(const QRect& zona) const
+{
+    return m_x->Imagen(zona);
 }
 
 void EscritorioX::Teclas(const QStringList& teclas) const
@@ -78,7 +96,17 @@ void EscritorioX::Teclas(const QStringList& teclas) const
 
 void EscritorioX::Clic(QPoint punto) const
 {
-    Herramienta("xdotool", {"mousemove", QString::number(punto.x()), QString::number(punto.y()), "click", "1"});
+    Clics({punto});
+}
+
+void EscritorioX::Clics(const QList<QPoint>& puntos) const
+{
+    // One xdotool for the lot: its commands run one after the other.
+    QStringList orden;
+    for (const QPoint punto : puntos)
+        orden << "mousemove" << QString::number(punto.x()) << QString::number(punto.y()) << "click"
+              << "1";
+    Herramienta("xdotool", orden, 10000 + 100 * puntos.size());
 }
 
 bool EscritorioX::Esperar(const std::function<bool()>& condicion, int milisegundos)

@@ -40,12 +40,11 @@ function primeraLinea(flujo, ms, que) {
   });
 }
 
-// Every utterance in an Orca debug file, in order, read as the file grows: the file holds all of
-// Orca's debugging too, megabytes of it in a whole test.
+// Every utterance that Orca has said, in order, read as the file grows: lanzar_orca.py writes them
+// there, a line each.
 function lectorDeDicho(registro) {
   const dicho = [];
   let leidos = 0;
-  let resto = Buffer.alloc(0);
   return () => {
     if (!fs.existsSync(registro)) return dicho;
     const tamano = fs.statSync(registro).size;
@@ -54,15 +53,10 @@ function lectorDeDicho(registro) {
       const fd = fs.openSync(registro, 'r');
       fs.readSync(fd, trozo, 0, trozo.length, leidos);
       fs.closeSync(fd);
-      leidos = tamano;
-      // Whole lines only: a character's bytes may lie on both sides of a read.
-      const todo = Buffer.concat([resto, trozo]);
-      const fin = todo.lastIndexOf(0x0a) + 1;
-      resto = todo.subarray(fin);
-      for (const linea of todo.subarray(0, fin).toString('utf8').split('\n')) {
-        const m = /SPEECH OUTPUT: (['"])(.*)\1\s*\{/.exec(linea);
-        if (m) dicho.push(m[2]);
-      }
+      // Whole lines only: the rest of a line still being written is read next time.
+      const fin = trozo.lastIndexOf(0x0a) + 1;
+      leidos += fin;
+      if (fin > 0) dicho.push(...trozo.subarray(0, fin - 1).toString('utf8').split('\n'));
     }
     return dicho;
   };
@@ -102,8 +96,8 @@ async function iniciarEscritorio() {
   entorno.DBUS_SESSION_BUS_ADDRESS = await primeraLinea(bus.stdout, 10000, 'dbus-daemon');
   lanzar('openbox', [], { env: entorno, stdio: 'ignore' });
 
-  // Orca with settings of its own (an empty folder, kept in memory); its debug file written line
-  // by line (orca/sitecustomize.py), so that it can be read as it goes.
+  // Orca with settings of its own (an empty folder, kept in memory); what it says written a line
+  // an utterance (orca/lanzar_orca.py), so that it can be read as it goes.
   const registro = path.join(raiz, 'orca.log');
   const orca = lanzar('python3', [path.join(CARPETA_ORCA, 'lanzar_orca.py'), path.join(raiz, 'orca'), registro], {
     // Python's compiled cache goes where the test says (the build folder), never beside the sources.

@@ -1,6 +1,7 @@
 #include "prefijo_wine.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 bool PrefijoWine::Iniciar(EscritorioX& escritorio, QString* error)
@@ -28,8 +29,9 @@ QProcessEnvironment PrefijoWine::Vino(const QString& depurar) const
     vino.insert("WINEDEBUG", depurar);
     // wineserver leaves its socket's folder in TMPDIR: in the prefix, it goes with it.
     vino.insert("TMPDIR", m_carpeta.filePath("tmp"));
-    // No Mono or Gecko to install: the program needs neither.
-    vino.insert("WINEDLLOVERRIDES", "mscoree,mshtml=");
+    // No Mono or Gecko to install: the program needs neither; nor menu entries and file types for
+    // a desktop that no one browses (winemenubuilder, which wineboot runs).
+    vino.insert("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d");
     return vino;
 }
 
@@ -41,11 +43,21 @@ bool PrefijoWine::Ajustar(EscritorioX& escritorio, int ppp, const QString& resal
         QProcess* proceso = escritorio.Lanzar(argumentos.first(), argumentos.mid(1), Vino());
         return proceso && proceso->waitForFinished(60000) && proceso->exitCode() == 0;
     };
-    if (!Ejecutar({"wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d",
-            QString::number(ppp), "/f"})
-        || !Ejecutar({"wine", "reg", "add", "HKCU\\Control Panel\\Colors", "/v", "HilightText", "/t", "REG_SZ", "/d",
-            resaltado, "/f"})
-        || !Ejecutar({"wineserver", "-w"}))
+    // Both values in one start of Wine's reg.
+    QFile valores(m_carpeta.filePath("ajustes.reg"));
+    if (!valores.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || valores.write(QString("REGEDIT4\r\n\r\n"
+                                 "[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n\"LogPixels\"=dword:%1\r\n\r\n"
+                                 "[HKEY_CURRENT_USER\\Control Panel\\Colors]\r\n\"HilightText\"=\"%2\"\r\n")
+                             .arg(ppp, 8, 16, QLatin1Char('0'))
+                             .arg(resaltado)
+                             .toUtf8())
+            < 0)
+        return false;
+    valores.close();
+    // The file by its place on Wine's Z: drive, which is the whole file system.
+    const QString ruta = "Z:" + valores.fileName().replace('/', '\\');
+    if (!Ejecutar({"wine", "reg", "import", ruta}) || !Ejecutar({"wineserver", "-w"}))
         return false;
     m_ppp = ppp;
     m_resaltado = resaltado;

@@ -104,7 +104,7 @@ void TestWindows::testCompleto()
     QVERIFY2(marco.width() >= 0 && marco.height() >= 0 && marco.width() <= 8 * ppp / 96
             && marco.height() <= 20 * ppp / 96 + 20,
         qPrintable(geometria));
-    QVERIFY2(QRect(QPoint(0, 0), escritorio.Captura().size()).contains(ventanaX), qPrintable(geometria));
+    QVERIFY2(escritorio.Pantalla().contains(ventanaX), qPrintable(geometria));
     if (ppp == 96)
         QVERIFY2(ventanaX.contains(Rect(diseno::Principal.cliente)), qPrintable(geometria));
 

@@ -25,10 +25,12 @@ class TestWindows : public QObject {
 private slots:
     void initTestCase();
     void cleanup();
+    // In this order, the prefix's settings change the fewest times, each change a restart of
+    // Wine's server: the standard ones, then 144 and 192 DPI, then the dark colour for selected text.
+    void iconoEImagen();
     void testCompleto_data();
     void testCompleto();
     void legibleConResaltadoOscuro();
-    void iconoEImagen();
 
 private:
     QProcessEnvironment Vino(const QString& depurar = QStringLiteral("-all")) const { return m_prefijo.Vino(depurar); }

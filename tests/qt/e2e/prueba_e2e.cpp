@@ -73,22 +73,30 @@ void TestE2E::EsperarFin()
 
 QImage TestE2E::CapturaEstable()
 {
+    // Unchanged for a while, not merely between two captures in a row: a capture takes a few
+    // milliseconds, less than the program may take between mapping its window and drawing it.
     QImage anterior = m_escritorio.Captura();
-    QImage actual;
+    QElapsedTimer quieta;
+    quieta.start();
     EscritorioX::Esperar([&] {
-        actual = m_escritorio.Captura();
-        const bool igual = MismosPixeles(actual, anterior);
-        anterior = actual;
-        return igual && !actual.isNull();
+        const QImage actual = m_escritorio.Captura();
+        if (!MismosPixeles(actual, anterior) || actual.isNull()) {
+            anterior = actual;
+            quieta.start();
+        }
+        return !anterior.isNull() && quieta.elapsed() >= 500;
     });
-    return actual;
+    return anterior;
 }
 
 bool TestE2E::EsperarSinImagen(const QRect& cliente)
 {
     const QRect imagen = Imagen.translated(cliente.topLeft());
-    return EscritorioX::Esperar(
-        [&] { return Contar(m_escritorio.Captura(), imagen, AzulOscuro) == imagen.width() * imagen.height(); });
+    // Only the picture's place is read from the screen.
+    return EscritorioX::Esperar([&] {
+        return Contar(m_escritorio.Captura(imagen), QRect(QPoint(0, 0), imagen.size()), AzulOscuro)
+            == imagen.width() * imagen.height();
+    });
 }
 
 QString TestE2E::RevisarDialogo()

@@ -96,7 +96,7 @@ private:
     QString Arrancar(const QStringList& argumentos = {}, const QProcessEnvironment& extra = {});
     // The program must end by itself, with status 0 and nothing written.
     void EsperarFin();
-    // The screen once two captures in a row agree, so that nothing is still being drawn.
+    // The screen once it has stayed the same for half a second, so that nothing is still being drawn.
     QImage CapturaEstable();
     // Waits until the picture is no longer on the screen.
     bool EsperarSinImagen(const QRect& cliente);

@@ -82,10 +82,10 @@ void TestE2E::testPorRaton()
     const QString id = Arrancar();
     QVERIFY(!id.isEmpty());
     const QRect cliente = m_escritorio.GeometriaCliente(id);
-    m_escritorio.Clic(Centro(cliente, Boton));
-    m_escritorio.Clic(Centro(cliente, Option2));
+    QList<QPoint> clics{Centro(cliente, Boton), Centro(cliente, Option2)};
     for (int i = 0; i < 40; ++i)
-        m_escritorio.Clic(Centro(cliente, Boton));
+        clics << Centro(cliente, Boton);
+    m_escritorio.Clics(clics);
 
     const QString dialogo = RevisarDialogo();
     QVERIFY(!dialogo.isEmpty());

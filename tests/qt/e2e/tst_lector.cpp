@@ -4,34 +4,39 @@
 #include "diseno_pruebas.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <signal.h>
 #include <sys/prctl.h>
 
 using lector::Elegida;
 
-QStringList TestLector::Dicho() const
+QStringList TestLector::Dicho()
 {
     QFile archivo(m_registro);
-    if (!archivo.open(QIODevice::ReadOnly))
-        return {};
-    QStringList dicho;
-    static const QRegularExpression linea(R"(SPEECH OUTPUT: (['"])(.*)\1\s*\{)");
-    for (const QByteArray& bruto : archivo.readAll().split('\n')) {
-        const auto coincide = linea.match(QString::fromUtf8(bruto));
-        if (coincide.hasMatch())
-            dicho << coincide.captured(2);
-    }
-    return dicho;
+    if (!archivo.open(QIODevice::ReadOnly) || !archivo.seek(m_leidos))
+        return m_dicho;
+    // Whole lines only: the rest of a line still being written is read next time.
+    const QByteArray nuevo = archivo.readAll();
+    const qsizetype fin = nuevo.lastIndexOf('\n') + 1;
+    m_leidos += fin;
+    QList<QByteArray> lineas = nuevo.left(fin).split('\n');
+    lineas.removeLast();
+    for (const QByteArray& linea : std::as_const(lineas))
+        m_dicho << QString::fromUtf8(linea);
+    return m_dicho;
 }
 
-bool TestLector::EsperarDicho(const QString& texto, int milisegundos) const
+bool TestLector::EsperarDicho(const QString& texto, int milisegundos)
 {
+    // The first check searches all that was said; each of the others only what came since.
+    qsizetype visto = 0;
     return EscritorioX::Esperar(
         [&] {
             const QStringList dicho = Dicho();
-            return std::any_of(dicho.begin(), dicho.end(), [&](const QString& d) { return d.contains(texto); });
+            const bool oido
+                = std::any_of(dicho.begin() + visto, dicho.end(), [&](const QString& d) { return d.contains(texto); });
+            visto = dicho.size();
+            return oido;
         },
         milisegundos);
 }
@@ -42,15 +47,14 @@ void TestLector::initTestCase()
     QVERIFY2(m_escritorio.Iniciar(&error), qPrintable(error));
     QVERIFY(m_carpeta.isValid());
     QVERIFY(QDir(m_carpeta.path()).mkdir("orca"));
-    m_registro = m_carpeta.filePath("orca.log");
+    m_registro = m_carpeta.filePath("dicho.txt");
 
-    // Orca with settings of its own (an empty folder, kept in memory): nothing of the user's;
-    // its debug file written line by line (orca/sitecustomize.py), so it can be read as it goes.
+    // Orca with settings of its own (an empty folder, kept in memory): nothing of the user's.
     // Started beside any other Orca of the machine, on the desktop's own bus, home and runtime
-    // folder (orca/lanzar_orca.py), and ended with the desktop by its process id.
+    // folder, what it says written a line an utterance (orca/lanzar_orca.py), and ended with the
+    // desktop by its process id.
     QProcessEnvironment orca;
     orca.insert("GSETTINGS_BACKEND", "memory");
-    orca.insert("PYTHONPATH", QStringLiteral(CARPETA_ORCA));
     QProcess* lector = m_escritorio.Lanzar(
         "python3", {QStringLiteral(CARPETA_ORCA "/lanzar_orca.py"), m_carpeta.filePath("orca"), m_registro}, orca);
     QVERIFY2(lector, "no arranca orca (paquete orca)");

@@ -83,8 +83,9 @@ void TestWayland::initTestCase()
 
 void TestWayland::init()
 {
-    // Each row on a compositor of its own: one of them stops it.
-    if (QTest::currentTestFunction() == QLatin1String("servidorXDetenido"))
+    // One compositor for the tests that leave it running; a new one after a test that stops it or
+    // fails, so that no test starts on what another left.
+    if (QTest::currentTestFunction() == QLatin1String("servidorXDetenido") || m_escritorio)
         return;
     m_escritorio = std::make_unique<EscritorioWayland>();
     QString error;
@@ -98,7 +99,8 @@ void TestWayland::cleanup()
         m_programa->waitForFinished(5000);
     }
     m_programa.reset();
-    m_escritorio.reset();
+    if (QTest::currentTestFunction() == QLatin1String("compositorDetenido") || QTest::currentTestFailed())
+        m_escritorio.reset();
 }
 
 bool TestWayland::Arrancar()
