@@ -209,7 +209,12 @@ function comprobarDicho(dicho, g, elegir, titulo, valoracion) {
 // and each row reads only what was said since its browser opened (desdeAhora).
 const escritorios = new Map();
 function escritorioDe(motor) {
-  if (!escritorios.has(motor)) escritorios.set(motor, iniciarEscritorio());
+  if (!escritorios.has(motor)) {
+    // A desktop whose Orca did not start fails its row alone: the next row starts another.
+    const escritorio = iniciarEscritorio();
+    escritorio.catch(() => escritorios.delete(motor));
+    escritorios.set(motor, escritorio);
+  }
   return escritorios.get(motor);
 }
 async function cerrarEscritorio(motor) {
