@@ -71,11 +71,16 @@ async function abrirNavegador(motor, escritorio, url) {
 }
 
 // The desktop as one row sees it: only what Orca says from now on, so that a row never hears the
-// row before it.
-function desdeAhora(escritorio) {
+// row before it; and no more keys once the row has run out of time (its `signal`), so that a row
+// left running never types into the next one's browser.
+function desdeAhora(escritorio, signal) {
   const inicio = escritorio.dicho().length;
   const dicho = () => escritorio.dicho().slice(inicio);
-  return { ...escritorio, dicho, oido: (texto, ms) => hasta(() => dicho().some((d) => d.includes(texto)), ms) };
+  const teclas = (...t) => {
+    signal.throwIfAborted();
+    escritorio.teclas(...t);
+  };
+  return { ...escritorio, dicho, teclas, oido: (texto, ms) => hasta(() => dicho().some((d) => d.includes(texto)), ms) };
 }
 
 // What each press must make Orca say, and the points of each answer, from the native engine's runs
@@ -232,7 +237,7 @@ for (const motor of motores()) {
     test(`${motor}: con Orca, respuestas elegidas con las flechas: ${fila}`, { timeout: 240000 }, async (t) => {
       if (motor === 'webkit') return t.skip('Orca no lee el WebKitGTK del conductor');
       const g = guion();
-      const escritorio = desdeAhora(await escritorioDe(motor));
+      const escritorio = desdeAhora(await escritorioDe(motor), t.signal);
       let navegador = null;
       try {
         navegador = await abrirNavegador(motor, escritorio, filas.servidor.origen + '/');
