@@ -58,7 +58,9 @@ async function clic(p, selector, dx, dy) {
 // Presses Enter on the button until the rating dialog is open: 41 presses from the start, less
 // the presses already made.
 async function hastaElDialogo(p, hechas = 0) {
-  for (let n = hechas; n < 41; n++) await p.keyboard.press('Enter');
+  // WebKitGTK's driver takes them all in one request (webkit.js): each request is a round trip.
+  if (p.keyboard.pressVeces) await p.keyboard.pressVeces('Enter', 41 - hechas);
+  else for (let n = hechas; n < 41; n++) await p.keyboard.press('Enter');
   assert.ok(await p.evaluate(() => document.getElementById('MsgPuntuacion').open), 'el diálogo de la valoración');
 }
 

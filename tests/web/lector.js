@@ -37,7 +37,8 @@ const blancos = (t) => t.replace(/\s+/g, ' ').trim();
 async function abrirNavegador(motor, escritorio, url) {
   if (motor === 'chromium') {
     // The page is Spanish: no offer to translate it.
-    const perfil = path.join(escritorio.raiz, 'perfil');
+    // A fresh profile for each row: the desktop outlives the browser.
+    const perfil = fs.mkdtempSync(path.join(escritorio.raiz, 'perfil-'));
     fs.mkdirSync(path.join(perfil, 'Default'), { recursive: true });
     fs.writeFileSync(path.join(perfil, 'Default', 'Preferences'), JSON.stringify({ translate: { enabled: false } }));
     const contexto = await chromium.launchPersistentContext(perfil, {
@@ -67,6 +68,19 @@ async function abrirNavegador(motor, escritorio, url) {
   });
   const p = await hasta(async () => (await navegador.pages()).find((x) => x.url().startsWith(url)), PLAZO);
   return { evaluate: (f, a) => p.evaluate(f, a), cerrar: () => navegador.close() };
+}
+
+// The desktop as one row sees it: only what Orca says from now on, so that a row never hears the
+// row before it; and no more keys once the row has run out of time (its `signal`), so that a row
+// left running never types into the next one's browser.
+function desdeAhora(escritorio, signal) {
+  const inicio = escritorio.dicho().length;
+  const dicho = () => escritorio.dicho().slice(inicio);
+  const teclas = (...t) => {
+    signal.throwIfAborted();
+    escritorio.teclas(...t);
+  };
+  return { ...escritorio, dicho, teclas, oido: (texto, ms) => hasta(() => dicho().some((d) => d.includes(texto)), ms) };
 }
 
 // What each press must make Orca say, and the points of each answer, from the native engine's runs
@@ -196,12 +210,34 @@ function comprobarDicho(dicho, g, elegir, titulo, valoracion) {
   return total;
 }
 
+// One desktop per engine, with its Orca, for all of that engine's rows: Orca takes long to start,
+// and each row reads only what was said since its browser opened (desdeAhora).
+const escritorios = new Map();
+function escritorioDe(motor) {
+  if (!escritorios.has(motor)) {
+    // A desktop whose Orca did not start fails its row alone: the next row starts another.
+    const escritorio = iniciarEscritorio();
+    escritorio.catch(() => escritorios.delete(motor));
+    escritorios.set(motor, escritorio);
+  }
+  return escritorios.get(motor);
+}
+async function cerrarEscritorio(motor) {
+  const escritorio = await (escritorios.get(motor) || Promise.resolve(null)).catch(() => null);
+  escritorios.delete(motor);
+  if (escritorio) await escritorio.cerrar(`${motor}-orca`);
+}
+test.after(async () => {
+  for (const motor of [...escritorios.keys()]) await cerrarEscritorio(motor);
+});
+const ULTIMA = Object.keys(ELECCIONES).at(-1);
+
 for (const motor of motores()) {
   for (const [fila, elegir] of Object.entries(ELECCIONES)) {
     test(`${motor}: con Orca, respuestas elegidas con las flechas: ${fila}`, { timeout: 240000 }, async (t) => {
       if (motor === 'webkit') return t.skip('Orca no lee el WebKitGTK del conductor');
       const g = guion();
-      const escritorio = await iniciarEscritorio();
+      const escritorio = desdeAhora(await escritorioDe(motor), t.signal);
       let navegador = null;
       try {
         navegador = await abrirNavegador(motor, escritorio, filas.servidor.origen + '/');
@@ -215,7 +251,7 @@ for (const motor of motores()) {
         assert.equal(comprobarDicho(escritorio.dicho(), g, elegir, titulo, valoracion), total);
       } finally {
         if (navegador) await navegador.cerrar();
-        await escritorio.cerrar(`${motor}-${fila}`);
+        if (fila === ULTIMA) await cerrarEscritorio(motor);
       }
     });
   }

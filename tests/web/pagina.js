@@ -4,13 +4,27 @@
 
 const CONTROLES = ['Imagen', 'Boton', 'LbPuntuacion', 'Etiqueta', 'Option1', 'Option2', 'Option3'];
 
-// Texts and visibilities of the main window, the dialogs, the selection and the focus. Texts as
-// rendered (innerText): blanks that the page ran together would be missing.
+// Texts and visibilities of the main window, the dialogs, the selection and the focus, what the
+// page last announced (in the main window and in the rating dialog) and the texts on show that do
+// not fit their boxes (desbordados): all in one call, as each call is a round trip to the browser.
+// Texts as rendered (innerText): blanks that the page ran together would be missing.
 function estado(p) {
   return p.evaluate((controles) => {
     const $ = (id) => document.getElementById(id);
     const dialogo = $('MsgPuntuacion');
     const error = $('MensajeError');
+    const fuera = [];
+    const dentro = (hijo, caja) => {
+      const a = hijo.getBoundingClientRect();
+      const b = caja.getBoundingClientRect();
+      return a.left >= b.left - 0.5 && a.right <= b.right + 0.5 && a.top >= b.top - 0.5 && a.bottom <= b.bottom + 0.5;
+    };
+    const cabe = (e) => e.scrollHeight <= e.clientHeight && e.scrollWidth <= e.clientWidth;
+    for (const e of document.querySelectorAll('.etiqueta, .boton, .opcion > span, legend, .barra .titulo')) {
+      if (!e.checkVisibility()) continue;
+      const caja = e.localName === 'span' || e.localName === 'legend' ? e.parentElement : e;
+      if (!cabe(e) || !dentro(e, caja)) fuera.push(`${e.id || caja.id}: ${e.textContent}`);
+    }
     const resultado = {
       cerrada: !$('Principal'),
       fin: !$('Fin').hidden && $('Fin').checkVisibility(),
@@ -19,8 +33,10 @@ function estado(p) {
       // in innerText: its text, as that box draws it.
       error: error.open ? $('MensajeError-texto').textContent.split('\n').map((l) => l.replace(/[ \t]+/g, ' ').trim()).join('\n') : null,
       foco: document.activeElement ? document.activeElement.id || document.activeElement.localName : null,
+      desbordados: fuera,
     };
     if (resultado.cerrada) return resultado;
+    resultado.anuncio = { principal: $('Aviso').textContent, dialogo: $('MsgPuntuacion-aviso').textContent };
     resultado.textos = {};
     resultado.visibles = {};
     for (const nombre of controles) {
@@ -36,22 +52,8 @@ function estado(p) {
 }
 
 // The texts on show that do not fit their boxes.
-function desbordados(p) {
-  return p.evaluate(() => {
-    const fuera = [];
-    const dentro = (hijo, caja) => {
-      const a = hijo.getBoundingClientRect();
-      const b = caja.getBoundingClientRect();
-      return a.left >= b.left - 0.5 && a.right <= b.right + 0.5 && a.top >= b.top - 0.5 && a.bottom <= b.bottom + 0.5;
-    };
-    const cabe = (e) => e.scrollHeight <= e.clientHeight && e.scrollWidth <= e.clientWidth;
-    for (const e of document.querySelectorAll('.etiqueta, .boton, .opcion > span, legend, .barra .titulo')) {
-      if (!e.checkVisibility()) continue;
-      const caja = e.localName === 'span' || e.localName === 'legend' ? e.parentElement : e;
-      if (!cabe(e) || !dentro(e, caja)) fuera.push(`${e.id || caja.id}: ${e.textContent}`);
-    }
-    return fuera;
-  });
+async function desbordados(p) {
+  return (await estado(p)).desbordados;
 }
 
 async function arbol(cdp) {

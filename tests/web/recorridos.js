@@ -20,13 +20,14 @@ const filas = servirParaLasFilas(sitio);
 
 const abrir = filas.abrir;
 
-const texto = (v, selector) => v.p.evaluate((s) => document.querySelector(s).textContent, selector);
-
-// How a player of each kind selects an answer and presses the button. The keyboard goes by the
-// tab order: from the button Tab enters the answers at the selected one, the arrows select, and
-// Shift+Tab goes back; the button takes Enter and Space in turn.
+// How a player of each kind selects an answer and presses the button, from the page as last read
+// (visto). The keyboard goes by the tab order: from the button Tab enters the answers at the
+// selected one, the arrows select, and Shift+Tab goes back; the button takes Enter and Space in
+// turn.
 const modos = {
-  async teclado(v, actual, objetivo, n) {
+  async teclado(v, visto, objetivo, n) {
+    const actual = visto.marcada;
+    let foco = visto.foco;
     if (objetivo !== actual) {
       await v.p.keyboard.press('Tab');
       assert.ok(await v.p.evaluate((k) => document.activeElement === document.querySelector(`#Option${k} input`), actual));
@@ -34,17 +35,18 @@ const modos = {
         await v.p.keyboard.press(objetivo > actual ? 'ArrowDown' : 'ArrowUp');
       }
       await v.p.keyboard.press('Shift+Tab');
+      foco = (await pagina.estado(v.p)).foco;
     }
-    assert.equal((await pagina.estado(v.p)).foco, 'Boton');
+    assert.equal(foco, 'Boton');
     await v.p.keyboard.press(n === 0 ? 'Alt+E' : n % 2 ? 'Enter' : 'Space');
   },
-  async raton(v, actual, objetivo) {
-    if (objetivo !== actual) await clic(v.p, `#Option${objetivo}`);
+  async raton(v, visto, objetivo) {
+    if (objetivo !== visto.marcada) await clic(v.p, `#Option${objetivo}`);
     await clic(v.p, '#Boton');
   },
   // Only Chromium makes a phone's screen (motores.js).
-  async tacto(v, actual, objetivo) {
-    if (objetivo !== actual) await v.chromium.pagina.tap(`#Option${objetivo}`);
+  async tacto(v, visto, objetivo) {
+    if (objetivo !== visto.marcada) await v.chromium.pagina.tap(`#Option${objetivo}`);
     await v.chromium.pagina.tap('#Boton');
   },
 };
@@ -68,11 +70,10 @@ async function enVista(v, cuando) {
   assert.ok(vista.contenido <= vista.ancho + 0.5 && vista.derecha <= vista.ancho, `${cuando}: ${JSON.stringify(vista)}`);
 }
 
-async function comprobarPantalla(v, esperado, anuncio, modo, cuando) {
-  const visto = await pagina.estado(v.p);
+async function comprobarPantalla(v, visto, esperado, anuncio, modo, cuando) {
   assert.deepEqual(visto.textos, esperado.textos, cuando);
   assert.deepEqual(visto.visibles, esperado.visibles, cuando);
-  assert.deepEqual(await pagina.desbordados(v.p), [], cuando);
+  assert.deepEqual(visto.desbordados, [], cuando);
   if (modo === 'tacto') await enVista(v, cuando);
   // Behind an open dialog the screen reader finds nothing (comprobarDialogo).
   if (modo !== 'teclado' || esperado.dialogo || !v.cdp) return;
@@ -90,10 +91,10 @@ async function comprobarPantalla(v, esperado, anuncio, modo, cuando) {
   assert.equal(pagina.valor((await pagina.enfocado(v.cdp)).name), esperado.textos.Boton);
 }
 
-async function comprobarDialogo(v, esperado, anuncio) {
-  assert.equal((await pagina.estado(v.p)).dialogo, esperado.dialogo);
-  assert.equal((await pagina.estado(v.p)).foco, 'OKButton');
-  assert.deepEqual(await pagina.desbordados(v.p), []);
+async function comprobarDialogo(v, abierto, esperado, anuncio) {
+  assert.equal(abierto.dialogo, esperado.dialogo);
+  assert.equal(abierto.foco, 'OKButton');
+  assert.deepEqual(abierto.desbordados, []);
   if (v.cdp) {
     const nodos = await pagina.arbolCuando(v.cdp, (l) => pagina.nodos(l, 'dialog').length > 0, 'el diálogo');
     // Its name says what the press had to say, then the title; its description is the rating.
@@ -117,24 +118,27 @@ async function recorrido(v, seleccion, modo, cierre) {
   const esperado = modelo.aplicar(modelo.estadoInicial(), run.carga);
   let dicha = '';
   let anuncio = '';
+  // The page as read after the last press: nothing changes it until the next one.
+  let visto = await pagina.estado(v.p);
   for (const [n, pulsacion] of run.pulsaciones.entries()) {
-    const actual = (await pagina.estado(v.p)).marcada;
-    const objetivo = esperado.visibles.Option1 ? pulsacion.seleccion : actual;
-    await modos[modo](v, actual, objetivo, n);
+    const objetivo = esperado.visibles.Option1 ? pulsacion.seleccion : visto.marcada;
+    await modos[modo](v, visto, objetivo, n);
     modelo.aplicar(esperado, pulsacion);
     if (esperado.cerrada) break;
+    visto = await pagina.estado(v.p);
     // With the rating dialog open, what the press says is in the dialog's name.
-    anuncio = await texto(v, esperado.dialogo ? '#MsgPuntuacion-aviso' : '#Aviso');
+    anuncio = esperado.dialogo ? visto.anuncio.dialogo : visto.anuncio.principal;
     dicha = modelo.comprobarAnuncio(anuncio, esperado, dicha);
-    await comprobarPantalla(v, esperado, anuncio, modo, `pulsación ${n + 1}`);
+    await comprobarPantalla(v, visto, esperado, anuncio, modo, `pulsación ${n + 1}`);
     if (n === 1) await capturar(v, `${modo}-${seleccion}-pregunta`);
     if (esperado.dialogo) {
       await capturar(v, `${modo}-${seleccion}-resultado`);
-      if (modo !== 'tacto') await comprobarDialogo(v, esperado, anuncio);
+      if (modo !== 'tacto') await comprobarDialogo(v, visto, esperado, anuncio);
       await cierres[cierre](v);
       esperado.dialogo = null;
-      assert.equal((await pagina.estado(v.p)).dialogo, null);
-      assert.equal((await pagina.estado(v.p)).foco, 'Boton');
+      visto = await pagina.estado(v.p);
+      assert.equal(visto.dialogo, null);
+      assert.equal(visto.foco, 'Boton');
     }
   }
   // The last press ends the program: the window leaves the page, one line with a link remains.
@@ -169,7 +173,7 @@ for (const motor of motores()) {
     const v = await abrir(t, motor, { telefono: true, viewport: { width: 360, height: 640 } });
     if (!v) return;
     await enVista(v, 'inicio');
-    assert.deepEqual(await pagina.desbordados(v.p), []);
+    assert.deepEqual((await pagina.estado(v.p)).desbordados, []);
     await capturar(v, 'telefono-inicio');
     await recorrido(v, '2', 'tacto', 'tocar');
     await cerrarLimpia(v);

@@ -89,6 +89,19 @@ const envoltura = (fuente) => `const [arg, hecho] = arguments;
 Promise.resolve().then(() => (${fuente})(arg))
   .then((v) => hecho({ v: v === undefined ? null : v }), (e) => hecho({ e: String((e && e.stack) || e) }));`;
 
+// A key or chord, pressed `veces` times, one press after the other.
+function pulsar(d, combinacion, veces) {
+  const partes = combinacion.split('+').map((t) => TECLAS[t] || (t.length === 1 ? t.toLowerCase() : t));
+  const tecla = partes.pop();
+  let a = d.actions();
+  for (let i = 0; i < veces; i++) {
+    for (const m of partes) a = a.keyDown(m);
+    a = a.keyDown(tecla).keyUp(tecla);
+    for (const m of [...partes].reverse()) a = a.keyUp(m);
+  }
+  return a.perform();
+}
+
 function pagina(d) {
   const evaluate = async (funcion, arg) => {
     const r = await d.executeAsyncScript(envoltura(funcion), arg === undefined ? null : arg);
@@ -122,15 +135,9 @@ function pagina(d) {
       }
     },
     keyboard: {
-      async press(combinacion) {
-        const partes = combinacion.split('+').map((t) => TECLAS[t] || (t.length === 1 ? t.toLowerCase() : t));
-        const tecla = partes.pop();
-        let a = d.actions();
-        for (const m of partes) a = a.keyDown(m);
-        a = a.keyDown(tecla).keyUp(tecla);
-        for (const m of partes.reverse()) a = a.keyUp(m);
-        await a.perform();
-      },
+      press: (combinacion) => pulsar(d, combinacion, 1),
+      // The same key pressed over and over, in one request to the driver instead of one a press.
+      pressVeces: (combinacion, veces) => pulsar(d, combinacion, veces),
     },
     mouse: {
       click: (x, y) =>
