@@ -115,7 +115,7 @@ async function comprobarDialogo(v, abierto, esperado, anuncio) {
 // One whole run: returns the page, on its end line.
 async function recorrido(v, seleccion, modo, cierre) {
   const run = modelo.nativa(transcripcion, seleccion);
-  const esperado = modelo.aplicar(modelo.estadoInicial(), run.carga);
+  const esperado = modelo.aplicar({}, run.carga);
   let dicha = '';
   let anuncio = '';
   // The page as read after the last press: nothing changes it until the next one.
@@ -148,22 +148,23 @@ async function recorrido(v, seleccion, modo, cierre) {
   return run;
 }
 
+// The totals come from the bank (modelo.totalDelBanco), whose own test pins them.
 const CASOS = [
-  ['1', 88, 'SUSPENSO - ', 'teclado', 'Escape'],
-  ['1', 88, 'SUSPENSO - ', 'raton', 'aceptar'],
-  ['2', 71, 'SUSPENSO - ', 'teclado', 'Alt+A'],
-  ['2', 71, 'SUSPENSO - ', 'raton', 'caja'],
-  ['mejor', 114, 'SUSPENSO CLARO - ', 'teclado', 'Enter'],
-  ['mejor', 114, 'SUSPENSO CLARO - ', 'raton', 'aceptar'],
+  ['1', 'SUSPENSO - ', 'teclado', 'Escape'],
+  ['1', 'SUSPENSO - ', 'raton', 'aceptar'],
+  ['2', 'SUSPENSO - ', 'teclado', 'Alt+A'],
+  ['2', 'SUSPENSO - ', 'raton', 'caja'],
+  ['mejor', 'SUSPENSO CLARO - ', 'teclado', 'Enter'],
+  ['mejor', 'SUSPENSO CLARO - ', 'raton', 'aceptar'],
 ];
 
 for (const motor of motores()) {
-  for (const [seleccion, total, prefijo, modo, cierre] of CASOS) {
+  for (const [seleccion, prefijo, modo, cierre] of CASOS) {
     test(`${motor}: recorrido completo, selección ${seleccion}, ${modo}, diálogo cerrado con ${cierre}`, { timeout: PLAZO_FILA }, async (t) => {
       const v = await abrir(t, motor);
       const run = await recorrido(v, seleccion, modo, cierre);
       const final = run.pulsaciones[40];
-      assert.equal(final.puntuacion, total);
+      assert.equal(final.puntuacion, modelo.totalDelBanco(transcripcion, seleccion));
       assert.ok(final.operaciones.at(-1).startsWith('MostrarResultado ' + prefijo));
       await cerrarLimpia(v);
     });
@@ -186,7 +187,7 @@ for (const motor of motores()) {
     const falla = antes + normal.pulsaciones[5].operaciones.findIndex((o) => o.startsWith('FijarTexto Etiqueta ')) + 1;
     const run = modelo.nativa(transcripcion, '1', falla);
     const v = await abrir(t, motor);
-    const esperado = modelo.aplicar(modelo.estadoInicial(), run.carga);
+    const esperado = modelo.aplicar({}, run.carga);
     for (const [n, pulsacion] of run.pulsaciones.slice(0, 10).entries()) {
       if (n === 5) {
         await v.p.evaluate(() => {
