@@ -14,7 +14,7 @@ const path = require('node:path');
 
 const { servir } = require('../../testkit/web/servidor');
 const { motores, abrirPagina, cerrarTodo, PLAZO_FILA } = require('./motores');
-const { esperarInicio, foco, estado } = require('./jugador');
+const { esperarInicio, esperar, foco, estado } = require('./jugador');
 const { copiaVigilada, vigilar } = require('./consola');
 
 const [sitio] = process.argv.slice(2);
@@ -90,8 +90,13 @@ for (const motor of motores()) {
       assert.notEqual(pregunta.etiqueta, inicio.etiqueta);
       assert.equal(pregunta.mensaje, false);
       // Every face named failed: WebKitGTK alone may find one by its local name, since fontconfig
-      // answers "Arial Bold" with its look-alike; none is still loading.
-      const fuentes = await v.p.evaluate(() => Array.from(document.fonts, (c) => c.status));
+      // answers "Arial Bold" with its look-alike; none is still loading. The page asks for the faces
+      // that the start screen does not draw after it attaches, so they settle a moment later.
+      const asentadas = () => Array.from(document.fonts, (c) => c.status);
+      const fuentes = await esperar(v.p, () => {
+        const estados = Array.from(document.fonts, (c) => c.status);
+        return estados.some((e) => e === 'loading' || e === 'unloaded') ? null : estados;
+      }).catch(() => v.p.evaluate(asentadas));
       const hallada = (s) => s === 'error' || (motor === 'webkit' && s === 'loaded');
       assert.ok(fuentes.length > 0 && fuentes.every(hallada) && fuentes.includes('error'), JSON.stringify(fuentes));
       assert.deepEqual((await consola.lineas()).filter((l) => !DEL_NAVEGADOR.test(l)), []);
