@@ -13,16 +13,10 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
-const fs = require('node:fs');
-const path = require('node:path');
-
-const { chromium } = require('playwright-core');
-const puppeteer = require('puppeteer-core');
 
 const { iniciarEscritorio, hasta } = require('./escritorio');
 const { motores, servirParaLasFilas } = require('./motores');
-const { CHROMIUM, ARGUMENTOS } = require('../../testkit/web/chromium');
-const { FIREFOX } = require('../../testkit/web/firefox');
+const { abrirNavegador } = require('./navegador_visible');
 const modelo = require('./modelo');
 
 const [sitio, transcripcion] = process.argv.slice(2);
@@ -30,45 +24,6 @@ const filas = servirParaLasFilas(sitio);
 
 const PLAZO = 15000;
 const blancos = (t) => t.replace(/\s+/g, ' ').trim();
-
-// The browser shown full-screen on the page alone, with the focus in the page as a player finds it
-// after following a link: Chromium as an app window, Firefox in kiosk mode. Returns
-// { evaluate, cerrar }.
-async function abrirNavegador(motor, escritorio, url) {
-  if (motor === 'chromium') {
-    // The page is Spanish: no offer to translate it.
-    // A fresh profile for each row: the desktop outlives the browser.
-    const perfil = fs.mkdtempSync(path.join(escritorio.raiz, 'perfil-'));
-    fs.mkdirSync(path.join(perfil, 'Default'), { recursive: true });
-    fs.writeFileSync(path.join(perfil, 'Default', 'Preferences'), JSON.stringify({ translate: { enabled: false } }));
-    const contexto = await chromium.launchPersistentContext(perfil, {
-      executablePath: CHROMIUM,
-      headless: false,
-      env: escritorio.entorno,
-      viewport: null,
-      args: [
-        ...ARGUMENTOS,
-        '--force-renderer-accessibility',
-        `--app=${url}`,
-      ],
-    });
-    const p = await hasta(() => contexto.pages().find((x) => x.url().startsWith(url)), PLAZO);
-    return { evaluate: (f, a) => p.evaluate(f, a), cerrar: () => contexto.close() };
-  }
-  const navegador = await puppeteer.launch({
-    browser: 'firefox',
-    executablePath: FIREFOX,
-    protocol: 'webDriverBiDi',
-    headless: false,
-    defaultViewport: null,
-    // Firefox turns its accessibility on for a desktop that asks for it.
-    env: { ...escritorio.entorno, GNOME_ACCESSIBILITY: '1' },
-    extraPrefsFirefox: { 'app.update.enabled': false, 'browser.translations.enable': false },
-    args: ['--kiosk', url],
-  });
-  const p = await hasta(async () => (await navegador.pages()).find((x) => x.url().startsWith(url)), PLAZO);
-  return { evaluate: (f, a) => p.evaluate(f, a), cerrar: () => navegador.close() };
-}
 
 // The desktop as one row sees it: only what Orca says from now on, so that a row never hears the
 // row before it; and no more keys once the row has run out of time (its `signal`), so that a row
