@@ -91,7 +91,11 @@ void TestWindows::testCompleto()
     const QString patron = disenopruebas::PatronTitulo(diseno::Principal);
     const QString ventana = escritorio.EsperarVentana(patron, 30000);
     QVERIFY(!ventana.isEmpty());
-    QCOMPARE(escritorio.Propiedad(ventana, "_NET_WM_NAME"), QString("_NET_WM_NAME(UTF8_STRING) = \"%1\"").arg(titulo));
+    // Wine may name the window in WM_NAME, which the search matches, a moment before it sets the
+    // window manager's own name.
+    const QString nombre = QString("_NET_WM_NAME(UTF8_STRING) = \"%1\"").arg(titulo);
+    EscritorioX::Esperar([&] { return escritorio.Propiedad(ventana, "_NET_WM_NAME") == nombre; }, 5000);
+    QCOMPARE(escritorio.Propiedad(ventana, "_NET_WM_NAME"), nombre);
     // Wine draws a tool window's frame itself, so the X window is the whole Windows window: the
     // design's client area at the screen's scale inside it, framed by a border and a narrow title
     // bar, whole on the screen where it fits. The test program checks the client area exactly,
