@@ -85,12 +85,10 @@ run: deps-run
 
 # Everything: the program, the tests, the benchmark and, for the tests, the Windows program.
 build: deps
-	cmake --preset plain -B $(BUILD_DIR) -DBUILD_TESTING=ON
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	+$(MAKE) --no-print-directory -j $(JOBS) arbol-plain
 
 build-san: deps
-	cmake --preset sanitized -B $(SAN_DIR)
-	cmake --build $(SAN_DIR) -j $(JOBS)
+	+$(MAKE) --no-print-directory -j $(JOBS) arbol-san
 
 # The quick check, for the loop of changing and trying: the tests of the engine, of the rules every
 # front end shares and of the Qt windows on the offscreen platform (label `rapida`), and only what

@@ -7,7 +7,7 @@
 #       -P hacer_msi.cmake
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/fecha_de_la_version.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../identity/fecha_de_la_version.cmake)
 fecha_de_la_version("${FUENTES}" fecha)
 
 find_program(WIXL wixl)

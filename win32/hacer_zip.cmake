@@ -4,7 +4,7 @@
 # cmake -DZIP=<zip> -DFUENTES=<source tree> -DPROGRAMA=<exe> -DLICENCIA=<licence> -P hacer_zip.cmake
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/fecha_de_la_version.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../identity/fecha_de_la_version.cmake)
 fecha_de_la_version("${FUENTES}" fecha)
 
 set(contenido "${ZIP}.contenido")
