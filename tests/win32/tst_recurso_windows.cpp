@@ -15,8 +15,8 @@
 // The Windows program's identity, its version record and icon group read back byte by byte and
 // held to the values the program must carry (identidad_windows.*): from the resource script
 // compiled by itself with a real resource compiler, and from the executables that `make windows`
-// ships, read from their files: for x86-64 (the release) and for i686 (the extra for old 32-bit
-// Windows, which no test can run here). Each executable also carries its manifest.
+// ships, read from their files by pefile: for x86-64 (the release) and for i686 (the extra for old
+// 32-bit Windows, which no test can run here). Each executable also carries its manifest.
 namespace {
 
 QString Q(std::string_view texto)
