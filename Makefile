@@ -17,10 +17,12 @@ RUN_PACKAGES := \
 	cmake make g++ pkg-config python3 \
 	qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev \
 	fonts-comic-neue fonts-liberation2 qt6-translations-l10n
-# What `make web` needs: CMake and Python for the build, emscripten, fonttools with brotli.
-WEB_PACKAGES := cmake make python3 emscripten node-acorn fonttools python3-brotli
-# What the quick check needs besides: the Wayland platform that the no-display test opens.
-CHECK_PACKAGES := qt6-wayland
+# What `make web` needs: CMake and Python for the build, emscripten, fonttools with brotli, Pillow
+# for the installed page's icons.
+WEB_PACKAGES := cmake make python3 emscripten node-acorn fonttools python3-brotli python3-pil
+# What the quick check needs besides: the Wayland platform that the no-display test opens, and
+# Pillow, with which a test draws the committed pictures and icons again.
+CHECK_PACKAGES := qt6-wayland python3-pil
 # What the tests, the package's checks and the benchmark need besides, by what uses them; a new
 # kind of test adds its own line.
 # The benchmark.
@@ -33,11 +35,13 @@ TEST_PACKAGES += xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon qt
 TEST_PACKAGES += sway wtype grim
 # The screen reader's test.
 TEST_PACKAGES += orca python3-pyatspi python3-gi gir1.2-atspi-2.0 at-spi2-core gsettings-desktop-schemas
-# The desktop entry, the metadata and the Debian package, judged by Debian's own tools.
-TEST_PACKAGES += desktop-file-utils appstream dpkg-dev git lintian man-db
-# The Windows programs that the tests build: both cross-built, their resources read back, the
-# x86-64 one run under Wine.
+# The desktop entry, the metadata and the Debian package, judged by Debian's own tools
+# (hardening-check is devscripts').
+TEST_PACKAGES += desktop-file-utils appstream dpkg-dev git lintian man-db devscripts
+# The Windows programs that the tests build: both cross-built (Pillow turns the picture into a
+# bitmap), their resources read back (pefile), the x86-64 one run under Wine.
 TEST_PACKAGES += g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686 cpp wine wine64
+TEST_PACKAGES += python3-pil python3-pefile
 # The Windows installer, built by wixl, read back by msitools, and installed, upgraded and removed
 # under Wine (above).
 TEST_PACKAGES += wixl msitools
@@ -48,9 +52,9 @@ TEST_PACKAGES += $(WEB_PACKAGES) nodejs chromium
 # The web edition's rows in two more engines: Firefox ESR (driven by puppeteer-core) and WebKitGTK's
 # MiniBrowser through its WebDriver (selenium-webdriver), on Xvfb (above).
 TEST_PACKAGES += firefox-esr webkit2gtk-driver
-# What `make windows` needs: CMake and Python for the build, the cross compilers for both
-# releases, zip, and wixl for the installers.
-WINDOWS_PACKAGES := cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 zip wixl
+# What `make windows` needs: CMake and Python for the build with Pillow (the picture as a bitmap),
+# the cross compilers for both releases, zip, and wixl for the installers.
+WINDOWS_PACKAGES := cmake make python3 python3-pil g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 zip wixl
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

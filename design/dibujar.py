@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
 """Draws the main window's picture (imagen.gif) and its window icon (principal.ico).
 
-Both are small traffic lights drawn pixel by pixel, written with nothing but the standard
-library (and the design's reader beside it) so that the files can be remade anywhere:
-`python3 dibujar.py`.
+Both are small traffic lights drawn pixel by pixel. The GIF is Pillow's (python3-pil, which the
+tests install). The icon's images are written here: Pillow's icon writer has no 16-colour images
+and no transparency mask, and the program's icon group (identity/) needs both. The files are
+committed, so that building the program needs neither; the test `dibujos` draws them again and
+compares. Remade with `python3 dibujar.py`.
 """
+import io
 import os
 import struct
 import sys
+
+from PIL import Image
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, AQUI)
@@ -87,69 +92,18 @@ def paleta_de(filas, tamano):
     return colores + [(0, 0, 0)] * (tamano - len(colores))
 
 
-def lzw_gif(indices, bits_minimos):
-    """GIF's variable-width LZW, with a clear code whenever the 12-bit table fills up."""
-    limpiar, fin = 1 << bits_minimos, (1 << bits_minimos) + 1
-    salida, acumulado, nbits = bytearray(), 0, 0
-    ancho = bits_minimos + 1
-
-    def emitir(codigo):
-        nonlocal acumulado, nbits
-        acumulado |= codigo << nbits
-        nbits += ancho
-        while nbits >= 8:
-            salida.append(acumulado & 0xFF)
-            acumulado >>= 8
-            nbits -= 8
-
-    def nueva_tabla():
-        return {(i,): i for i in range(limpiar)}
-
-    tabla, siguiente = nueva_tabla(), fin + 1
-    emitir(limpiar)
-    actual = ()
-    for i in indices:
-        candidato = actual + (i,)
-        if candidato in tabla:
-            actual = candidato
-            continue
-        emitir(tabla[actual])
-        if siguiente < 4096:
-            tabla[candidato] = siguiente
-            siguiente += 1
-            if siguiente > (1 << ancho) and ancho < 12:
-                ancho += 1
-        else:
-            emitir(limpiar)
-            tabla, siguiente, ancho = nueva_tabla(), fin + 1, bits_minimos + 1
-        actual = (i,)
-    if actual:
-        emitir(tabla[actual])
-    emitir(fin)
-    if nbits:
-        salida.append(acumulado & 0xFF)
-    return bytes(salida)
-
-
-def escribir_gif(ruta, filas):
+def imagen_gif(filas):
+    """The picture as GIF89a bytes: a global table of 256 colours, one image, not interlaced, no
+    transparent colour (Pillow writes the 89a header only when told)."""
     alto, ancho = len(filas), len(filas[0])
     paleta = paleta_de(filas, 256)
-    indices = [paleta.index(c) for fila in filas for c in fila]
-    datos = lzw_gif(indices, 8)
-    gif = bytearray(b"GIF89a")
-    # Logical screen: global colour table of 2^(7+1) = 256 entries, 8 bits of colour resolution.
-    gif += struct.pack("<HHBBB", ancho, alto, 0b1111_0111, 0, 0)
-    gif += bytes(v for c in paleta for v in c)
-    # One image over the whole screen, no local table, not interlaced; no extension blocks,
-    # so there is no transparent colour and no animation.
-    gif += b"," + struct.pack("<HHHHB", 0, 0, ancho, alto, 0)
-    gif += bytes([8])
-    for i in range(0, len(datos), 255):
-        trozo = datos[i : i + 255]
-        gif += bytes([len(trozo)]) + trozo
-    gif += b"\x00;"
-    with open(ruta, "wb") as f:
-        f.write(gif)
+    imagen = Image.new("P", (ancho, alto))
+    imagen.putpalette(bytes(v for c in paleta for v in c))
+    imagen.putdata([paleta.index(c) for fila in filas for c in fila])
+    imagen.info["version"] = b"89a"
+    salida = io.BytesIO()
+    imagen.save(salida, "GIF", interlace=False, optimize=False)
+    return salida.getvalue()
 
 
 def imagen_ico(filas, bits):
@@ -187,8 +141,8 @@ def imagen_ico(filas, bits):
     return cabecera + tabla + bytes(xor) + bytes(mascara)
 
 
-def escribir_ico(ruta, imagenes):
-    """imagenes: list of (rows, bits per pixel)."""
+def icono(imagenes):
+    """An .ico file's bytes; imagenes: list of (rows, bits per pixel)."""
     datos = [imagen_ico(filas, bits) for filas, bits in imagenes]
     salida = bytearray(struct.pack("<HHH", 0, 1, len(datos)))
     posicion = 6 + 16 * len(datos)
@@ -199,10 +153,22 @@ def escribir_ico(ruta, imagenes):
         posicion += len(d)
     for d in datos:
         salida += d
-    with open(ruta, "wb") as f:
-        f.write(salida)
+    return bytes(salida)
+
+
+def dibujos():
+    """Each file's name in design/ and its bytes."""
+    return {
+        "imagen.gif": imagen_gif(semaforo(69, 150, AZUL_OSCURO)),
+        "principal.ico": icono([(semaforo(16, 16, None, poste=False), 8)]),
+    }
+
+
+def escribir(carpeta, archivos):
+    for nombre, datos in archivos.items():
+        with open(os.path.join(carpeta, nombre), "wb") as f:
+            f.write(datos)
 
 
 if __name__ == "__main__":
-    escribir_gif(os.path.join(AQUI, "imagen.gif"), semaforo(69, 150, AZUL_OSCURO))
-    escribir_ico(os.path.join(AQUI, "principal.ico"), [(semaforo(16, 16, None, poste=False), 8)])
+    escribir(AQUI, dibujos())

@@ -6,16 +6,18 @@
 - es.zumbalandia.ridevavezuruvov-NN.png and .svg, the desktop's hicolor icons;
 - the web edition's icons (icono_web), which its build draws.
 
-Run `python3 dibujar_iconos.py` beside them; it needs nothing but the standard library.
+The PNGs are Pillow's (python3-pil). The files beside this one are committed; the test `dibujos`
+draws them again and compares. Remade with `python3 dibujar_iconos.py`.
 """
+import io
 import os
-import struct
 import sys
-import zlib
+
+from PIL import Image
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(AQUI, "..", "design"))
-from dibujar import AMBAR, BORDE, CARCASA, ROJO, VERDE, escribir_ico, semaforo  # noqa: E402
+from dibujar import AMBAR, BORDE, CARCASA, ROJO, VERDE, escribir, icono, semaforo  # noqa: E402
 
 ID = "es.zumbalandia.ridevavezuruvov"
 
@@ -41,21 +43,19 @@ def monocromo(filas):
             for fila in filas]
 
 
-def escribir_png(ruta, filas):
+def png(filas):
+    """A PNG's bytes: 8-bit RGBA, transparent where the rows hold None."""
     alto, ancho = len(filas), len(filas[0])
-    crudo = bytearray()
-    for fila in filas:
-        crudo.append(0)
-        for c in fila:
-            crudo += bytes((0, 0, 0, 0)) if c is None else bytes((*c, 255))
+    imagen = Image.new("RGBA", (ancho, alto))
+    imagen.putdata([(0, 0, 0, 0) if c is None else (*c, 255) for fila in filas for c in fila])
+    salida = io.BytesIO()
+    imagen.save(salida, "PNG", compress_level=9)
+    return salida.getvalue()
 
-    def trozo(tipo, datos):
-        return struct.pack(">I", len(datos)) + tipo + datos + struct.pack(">I", zlib.crc32(tipo + datos))
 
-    png = b"\x89PNG\r\n\x1a\n" + trozo(b"IHDR", struct.pack(">IIBBBBB", ancho, alto, 8, 6, 0, 0, 0))
-    png += trozo(b"IDAT", zlib.compress(bytes(crudo), 9)) + trozo(b"IEND", b"")
+def escribir_png(ruta, filas):
     with open(ruta, "wb") as f:
-        f.write(png)
+        f.write(png(filas))
 
 
 def icono_web(lado, fondo):
@@ -73,7 +73,7 @@ def hex_(c):
     return "#%02x%02x%02x" % c
 
 
-def escribir_svg(ruta):
+def svg():
     lamparas = "".join(
         f'  <radialGradient id="l{i}" cx="0.35" cy="0.35" r="0.75">'
         f'<stop offset="0" stop-color="#ffffff" stop-opacity="0.6"/>'
@@ -82,19 +82,23 @@ def escribir_svg(ruta):
     circulos = "".join(
         f'  <circle cx="64" cy="{24 + 40 * i}" r="16" fill="url(#l{i})" stroke="#000000" stroke-opacity="0.5"/>\n'
         for i in range(3))
-    svg = (
+    return (
         '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">\n'
         f"<defs>\n{lamparas}</defs>\n"
         f'  <rect x="32" y="0.5" width="64" height="127" rx="13" fill="{hex_(CARCASA)}" stroke="{hex_(BORDE)}"/>\n'
-        f"{circulos}</svg>\n")
-    with open(ruta, "w") as f:
-        f.write(svg)
+        f"{circulos}</svg>\n").encode()
+
+
+def dibujos():
+    """Each file's name in identity/ and its bytes."""
+    grande, pequeno = semaforo(32, 32, None, poste=False), semaforo(16, 16, None, poste=False)
+    archivos = {"ridevavezuruvov.ico": icono([(monocromo(grande), 1), (reducir(grande, VGA), 4),
+                                               (reducir(pequeno, VGA), 4)])}
+    for lado in (16, 32, 48, 256):
+        archivos[f"{ID}-{lado}.png"] = png(semaforo(lado, lado, None, poste=False))
+    archivos[f"{ID}.svg"] = svg()
+    return archivos
 
 
 if __name__ == "__main__":
-    grande, pequeno = semaforo(32, 32, None, poste=False), semaforo(16, 16, None, poste=False)
-    escribir_ico(os.path.join(AQUI, "ridevavezuruvov.ico"),
-                 [(monocromo(grande), 1), (reducir(grande, VGA), 4), (reducir(pequeno, VGA), 4)])
-    for lado in (16, 32, 48, 256):
-        escribir_png(os.path.join(AQUI, f"{ID}-{lado}.png"), semaforo(lado, lado, None, poste=False))
-    escribir_svg(os.path.join(AQUI, f"{ID}.svg"))
+    escribir(AQUI, dibujos())

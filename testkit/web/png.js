@@ -1,57 +1,15 @@
-// Reads the pixels of a PNG screenshot (8-bit RGB or RGBA, not interlaced), so that tests can
-// sample its colours.
+// The pixels of a PNG screenshot, read by pngjs, so that tests can sample its colours.
 'use strict';
 
-const zlib = require('node:zlib');
-
-function paeth(a, b, c) {
-  const p = a + b - c;
-  const pa = Math.abs(p - a);
-  const pb = Math.abs(p - b);
-  const pc = Math.abs(p - c);
-  return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-}
+const { PNG } = require('pngjs');
 
 // { ancho, alto, pixel(x, y) -> [r, g, b] }
 function leerPng(datos) {
-  let i = 8;
-  let ancho = 0;
-  let alto = 0;
-  let canales = 0;
-  const comprimidos = [];
-  while (i < datos.length) {
-    const largo = datos.readUInt32BE(i);
-    const tipo = datos.toString('latin1', i + 4, i + 8);
-    const contenido = datos.subarray(i + 8, i + 8 + largo);
-    if (tipo === 'IHDR') {
-      ancho = contenido.readUInt32BE(0);
-      alto = contenido.readUInt32BE(4);
-      if (contenido[8] !== 8 || contenido[12] !== 0) throw new Error('PNG no admitido');
-      canales = { 2: 3, 6: 4 }[contenido[9]];
-      if (!canales) throw new Error('PNG no admitido');
-    } else if (tipo === 'IDAT') {
-      comprimidos.push(contenido);
-    }
-    i += 12 + largo;
-  }
-  const filtrados = zlib.inflateSync(Buffer.concat(comprimidos));
-  const fila = ancho * canales;
-  const pixeles = Buffer.alloc(fila * alto);
-  for (let y = 0; y < alto; y++) {
-    const filtro = filtrados[y * (fila + 1)];
-    for (let x = 0; x < fila; x++) {
-      const crudo = filtrados[y * (fila + 1) + 1 + x];
-      const a = x >= canales ? pixeles[y * fila + x - canales] : 0;
-      const b = y > 0 ? pixeles[(y - 1) * fila + x] : 0;
-      const c = x >= canales && y > 0 ? pixeles[(y - 1) * fila + x - canales] : 0;
-      const prediccion = [0, a, b, (a + b) >> 1, paeth(a, b, c)][filtro];
-      pixeles[y * fila + x] = (crudo + prediccion) & 0xff;
-    }
-  }
+  const { width: ancho, height: alto, data: pixeles } = PNG.sync.read(datos);
   return {
     ancho,
     alto,
-    pixel: (x, y) => Array.from(pixeles.subarray((y * ancho + x) * canales, (y * ancho + x) * canales + 3)),
+    pixel: (x, y) => Array.from(pixeles.subarray((y * ancho + x) * 4, (y * ancho + x) * 4 + 3)),
   };
 }
 

@@ -88,6 +88,42 @@ ejecutar(dpkg-deb -x "${paquete}" "${desempaquetado}")
 sin_rutas_de_busqueda("${BUILD}/qt/ridevavezuruvov")
 sin_rutas_de_busqueda("${desempaquetado}/usr/games/ridevavezuruvov")
 
+# Debian's hardening, as hardening-check reads it off the packaged program: every line yes, but
+# where it cannot see what the build did.
+set(programa "${desempaquetado}/usr/games/ridevavezuruvov")
+execute_process(COMMAND hardening-check --verbose "${programa}" OUTPUT_VARIABLE informe ERROR_VARIABLE informe)
+foreach(rasgo "Position Independent Executable" "Stack protected" "Read-only relocations" "Immediate binding")
+    exigir("${informe}" "hardening-check" " ${rasgo}: yes\n")
+endforeach()
+# Fortify: its checked functions replace only calls whose buffer size the compiler knows and the
+# code does not; the program has none, and the memcpy and memmove it imports are those that
+# libstdc++ calls as compiler builtins, which fortify leaves alone. Any other unchecked function
+# (a strcpy, a sprintf) fails here.
+string(REGEX MATCH " Fortify Source functions: ([^\n]*)\n((\t[^\n]*\n)*)" fortify "${informe}")
+set(fortify "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "\t(unprotected: (memcpy|memmove))?\n" "" otras "${CMAKE_MATCH_2}")
+if(NOT (fortify STREQUAL "yes" OR (fortify STREQUAL "no, only unprotected functions found!" AND otras STREQUAL "")))
+    message(FATAL_ERROR "hardening-check, fortify:\n${informe}")
+endif()
+# Stack clash: the probes go only into functions whose frame passes a page, and the program has
+# none.
+if(NOT informe MATCHES " Stack clash protection: (yes|unknown, no -fstack-clash-protection instructions found)\n")
+    message(FATAL_ERROR "hardening-check, stack clash:\n${informe}")
+endif()
+# Control flow: the linker marks a program as protected only when every object in it is, and Debian
+# 12's C library starts programs with objects that are not (Scrt1.o, crti.o, crtn.o). The program's
+# own code is: its functions begin with the landing instruction, hundreds of them, where a build
+# without the protection has two.
+if(NOT informe MATCHES " Control flow integrity: yes\n")
+    exigir("${informe}" "hardening-check" " Control flow integrity: no, not found!\n")
+    ejecutar(objdump -d --no-show-raw-insn "${programa}")
+    string(REGEX MATCHALL "\tendbr64" aterrizajes "${SALIDA}")
+    list(LENGTH aterrizajes aterrizajes)
+    if(aterrizajes LESS 100)
+        message(FATAL_ERROR "hardening-check, control flow: ${aterrizajes} endbr64\n${informe}")
+    endif()
+endif()
+
 # The manual page: man finds it, Spanish or not, and formats it without a warning.
 set(man ${CMAKE_COMMAND} -E env --unset=MANOPT MANPATH=${desempaquetado}/usr/share/man MANWIDTH=80 LANG=C.UTF-8 man)
 foreach(idioma_y_ruta "es|es/man6" "C|man6")

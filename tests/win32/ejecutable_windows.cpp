@@ -1,6 +1,9 @@
 #include "ejecutable_windows.h"
 
-#include <algorithm>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 
 quint16 U16(const QByteArray& d, qsizetype p)
 {
@@ -85,81 +88,39 @@ QString Texto(const Nodo& n)
     return s;
 }
 
-Ejecutable LeerEjecutable(const QByteArray& d)
+Ejecutable LeerEjecutable(const QString& ruta, QString* error)
 {
     Ejecutable e;
-    if (d.size() < 0x40 || U16(d, 0) != 0x5A4D)
+    QProcess python;
+    python.start(QStringLiteral(PYTHON), {QStringLiteral(LEER_PE), ruta});
+    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+        *error = python.errorString() + "\n" + QString::fromLocal8Bit(python.readAllStandardError());
         return e;
-    const qsizetype pe = U32(d, 0x3C);
-    if (pe + 24 > d.size() || U32(d, pe) != 0x00004550)
-        return e;
-    e.maquina = U16(d, pe + 4);
-    const quint16 secciones = U16(d, pe + 6);
-    e.tablaDeSimbolos = U32(d, pe + 12);
-    e.simbolos = U32(d, pe + 16);
-    const quint16 tamanoOpcional = U16(d, pe + 20);
-    const qsizetype opcional = pe + 24;
-    e.formato = U16(d, opcional);
-    e.subsistema = U16(d, opcional + 68);
-    const qsizetype directorios = opcional + (e.formato == 0x20B ? 112 : 96);
-    const qsizetype tabla = opcional + tamanoOpcional;
-    // A name longer than eight characters is "/offset" into the string table that follows the
-    // symbols.
-    const qsizetype cadenas = qsizetype(e.tablaDeSimbolos) + 18 * qsizetype(e.simbolos);
-    for (int i = 0; i < secciones; ++i) {
-        QByteArray nombre = d.mid(tabla + 40 * i, 8);
-        nombre.truncate(nombre.indexOf('\0') < 0 ? nombre.size() : nombre.indexOf('\0'));
-        if (nombre.startsWith('/') && e.tablaDeSimbolos != 0) {
-            const qsizetype p = cadenas + nombre.mid(1).toLongLong();
-            nombre = d.mid(p, d.indexOf('\0', p) - p);
-        }
-        e.secciones.append(QString::fromLatin1(nombre));
     }
-    // Where an address of the image lies in the file.
-    auto enArchivo = [&](quint32 rva) -> qsizetype {
-        for (int i = 0; i < secciones; ++i) {
-            const qsizetype s = tabla + 40 * i;
-            const quint32 inicio = U32(d, s + 12), tamano = std::max(U32(d, s + 8), U32(d, s + 16));
-            if (rva >= inicio && rva < inicio + tamano)
-                return U32(d, s + 20) + (rva - inicio);
-        }
-        return -1;
-    };
-
-    // The import directory: 20-byte descriptors, the fourth field the DLL's name; a zero one ends it.
-    for (qsizetype p = enArchivo(U32(d, directorios + 1 * 8)); p >= 0 && U32(d, p + 12) != 0; p += 20) {
-        const qsizetype nombre = enArchivo(U32(d, p + 12));
-        e.importaciones.append(QString::fromLatin1(d.mid(nombre, d.indexOf('\0', nombre) - nombre)));
+    const QJsonObject pe = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    e.maquina = quint16(pe["maquina"].toInt());
+    e.formato = quint16(pe["formato"].toInt());
+    e.subsistema = quint16(pe["subsistema"].toInt());
+    e.caracteristicas = quint16(pe["caracteristicas"].toInt());
+    e.simbolos = quint32(pe["simbolos"].toInteger());
+    for (const QJsonValue& seccion : pe["secciones"].toArray())
+        e.secciones.append(seccion.toString());
+    for (const QJsonValue& dll : pe["importaciones"].toArray())
+        e.importaciones.append(dll.toString());
+    for (const QJsonValue& valor : pe["recursos"].toArray()) {
+        const QJsonObject recurso = valor.toObject();
+        Recurso r;
+        r.tipo = quint16(recurso["tipo"].toInt());
+        if (recurso["nombre"].isString())
+            r.nombreTexto = recurso["nombre"].toString();
+        else
+            r.nombre = quint16(recurso["nombre"].toInt());
+        r.idioma = quint16(recurso["idioma"].toInt());
+        r.datos = QByteArray::fromBase64(recurso["datos"].toString().toLatin1());
+        e.recursos.append(r);
     }
-
-    // The resource tree: type -> name -> language -> data; each directory's entries follow its
-    // 16-byte header; a name with its top bit set is a counted UTF-16 string.
-    const qsizetype raiz = enArchivo(U32(d, directorios + 2 * 8));
-    auto entradas = [&](qsizetype dir) {
-        QList<QPair<quint32, quint32>> lista;
-        const int n = U16(d, dir + 12) + U16(d, dir + 14);
-        for (int i = 0; i < n; ++i)
-            lista.append({U32(d, dir + 16 + 8 * i), U32(d, dir + 20 + 8 * i)});
-        return lista;
-    };
-    if (raiz >= 0)
-        for (const auto& [tipo, aNombres] : entradas(raiz))
-            for (const auto& [nombre, aIdiomas] : entradas(raiz + (aNombres & 0x7FFFFFFF)))
-                for (const auto& [idioma, aDatos] : entradas(raiz + (aIdiomas & 0x7FFFFFFF))) {
-                    const qsizetype datos = raiz + aDatos;
-                    Recurso r;
-                    r.tipo = quint16(tipo);
-                    if (nombre & 0x80000000) {
-                        const qsizetype cadena = raiz + (nombre & 0x7FFFFFFF);
-                        for (int i = 0; i < U16(d, cadena); ++i)
-                            r.nombreTexto.append(QChar(U16(d, cadena + 2 + 2 * i)));
-                    } else {
-                        r.nombre = quint16(nombre);
-                    }
-                    r.idioma = quint16(idioma);
-                    r.datos = d.mid(enArchivo(U32(d, datos)), U32(d, datos + 4));
-                    e.recursos.append(r);
-                }
-    e.valido = true;
+    e.valido = !pe.isEmpty();
+    if (!e.valido)
+        *error = QStringLiteral("leer_pe.py no dio nada");
     return e;
 }

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// Reading Windows executables and compiled resource files byte by byte, for the tests.
+// Windows executables as pefile reads them (leer_pe.py), and compiled resource files and version
+// records, which pefile does not read, byte by byte; for the tests.
 
 // One resource: type and name by number, or the name as text when it has one; language; data.
 struct Recurso {
@@ -22,14 +23,15 @@ struct Ejecutable {
     quint16 maquina = 0; // IMAGE_FILE_MACHINE_*
     quint16 formato = 0; // 0x10B PE32, 0x20B PE32+
     quint16 subsistema = 0;
-    quint32 tablaDeSimbolos = 0; // file offset of the COFF symbols and their string table, or 0
+    quint16 caracteristicas = 0; // IMAGE_DLLCHARACTERISTICS_*
     quint32 simbolos = 0;
     QStringList secciones;
     QStringList importaciones; // the DLLs it imports from
     QList<Recurso> recursos;
 };
 
-Ejecutable LeerEjecutable(const QByteArray& d);
+// The executable at ruta; valido false, with the reason in error, when pefile cannot read it.
+Ejecutable LeerEjecutable(const QString& ruta, QString* error);
 
 // The resources of a 32-bit .res file; resources named by number only.
 QList<Recurso> LeerRes(const QByteArray& d);

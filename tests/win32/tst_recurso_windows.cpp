@@ -15,8 +15,8 @@
 // The Windows program's identity, its version record and icon group read back byte by byte and
 // held to the values the program must carry (identidad_windows.*): from the resource script
 // compiled by itself with a real resource compiler, and from the executables that `make windows`
-// ships, read from their files: for x86-64 (the release) and for i686 (the extra for old 32-bit
-// Windows, which no test can run here). Each executable also carries its manifest.
+// ships, read from their files by pefile: for x86-64 (the release) and for i686 (the extra for old
+// 32-bit Windows, which no test can run here). Each executable also carries its manifest.
 namespace {
 
 QString Q(std::string_view texto)
@@ -109,8 +109,9 @@ void TestRecursoWindows::identidad()
     QFETCH(QString, ruta);
     QList<Recurso> recursos = m_recursos;
     if (!ruta.isEmpty()) {
-        const Ejecutable exe = LeerEjecutable(Leer(ruta));
-        QVERIFY2(exe.valido, qPrintable(ruta));
+        QString error;
+        const Ejecutable exe = LeerEjecutable(ruta, &error);
+        QVERIFY2(exe.valido, qPrintable(ruta + ": " + error));
         recursos = exe.recursos;
     }
     ComprobarVersion(recursos);
@@ -141,11 +142,15 @@ void TestRecursoWindows::ejecutableWindows()
     QFETCH(QString, ruta);
     QFETCH(int, maquina);
     QFETCH(int, formato);
-    const Ejecutable exe = LeerEjecutable(Leer(ruta));
-    QVERIFY2(exe.valido, qPrintable(ruta));
+    QString error;
+    const Ejecutable exe = LeerEjecutable(ruta, &error);
+    QVERIFY2(exe.valido, qPrintable(ruta + ": " + error));
     QCOMPARE(exe.maquina, quint16(maquina));
     QCOMPARE(exe.formato, quint16(formato));
     QCOMPARE(exe.subsistema, quint16(2)); // IMAGE_SUBSYSTEM_WINDOWS_GUI
+    // Loaded anywhere (and on x86-64 anywhere in the 64-bit space), its data never run.
+    const quint16 endurecido = 0x40 | 0x100 | (formato == 0x20B ? 0x20 : 0); // DYNAMIC_BASE, NX_COMPAT, HIGH_ENTROPY_VA
+    QCOMPARE(exe.caracteristicas & endurecido, endurecido);
 
     // Stripped: no symbols (a string table may stay, for section names longer than eight
     // characters) and no debugging sections.
