@@ -33,7 +33,7 @@ Principal::Principal()
             SendMessageW(m_ventana, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icono));
         }
         CrearControles(m_ventana, diseno, m_objetos);
-        m_narrador.emplace(m_ventana, m_anotaciones);
+        m_narrador.emplace(m_ventana, m_anotaciones, m_mostrado);
         EnfocarPrimero(m_ventana);
         m_foco = GetNextDlgTabItem(m_ventana, nullptr, FALSE);
     } catch (...) {
@@ -85,12 +85,14 @@ void Principal::FijarTexto(ControlTest control, std::string_view texto)
         throw std::invalid_argument("la imagen no tiene texto");
     if (!SetWindowTextW(Control(control), Ancho(texto).c_str()))
         throw std::runtime_error("no se pudo poner el texto");
+    m_mostrado.FijarTexto(control, texto);
     m_narrador->Cambio();
 }
 
 void Principal::FijarVisible(ControlTest control, bool visible)
 {
     ShowWindow(Control(control), visible ? SW_SHOWNA : SW_HIDE);
+    m_mostrado.FijarVisible(control, visible);
     m_narrador->Cambio();
 }
 

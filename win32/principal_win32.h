@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anotaciones_win32.h"
+#include "mostrado.h"
 #include "narrador_win32.h"
 #include "objetos_gdi.h"
 #include "sesion.h"
@@ -39,6 +40,8 @@ private:
     HWND Control(ControlTest control) const;
 
     SesionTest m_sesion;
+    // What the window shows, written by each window operation as it changes the window.
+    Mostrado m_mostrado;
     // The control that had the keyboard when the window lost the activation, given back when it
     // is activated again (after the rating or the error's message), as a dialog does.
     HWND m_foco = nullptr;
