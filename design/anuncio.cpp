@@ -1,5 +1,7 @@
 #include "anuncio.h"
 
+#include <string_view>
+
 namespace anuncio {
 
 namespace {
@@ -14,42 +16,35 @@ std::string_view SinBlancos(std::string_view texto)
     return texto;
 }
 
-void Anadir(std::vector<Pieza>& piezas, Origen origen, std::string_view control, std::string_view texto)
+void Anadir(std::vector<Pieza>& piezas, const Mostrado& mostrado, ControlTest control)
 {
-    texto = SinBlancos(texto);
+    const std::string_view texto = SinBlancos(mostrado.Texto(control));
     if (!texto.empty())
-        piezas.push_back({origen, control, std::string(texto)});
+        piezas.push_back({control, std::string(texto)});
 }
 
 } // namespace
 
-std::vector<Pieza> TrasPulsar(const Ventana& ventana, std::string& puntuacionDicha)
+std::vector<Pieza> TrasPulsar(const Mostrado& mostrado, std::string& puntuacionDicha)
 {
-    static constexpr std::array<std::string_view, 3> nombres{"Option1", "Option2", "Option3"};
     std::vector<Pieza> piezas;
-    Anadir(piezas, Origen::Principal, "Etiqueta", ventana.texto);
-    for (std::size_t i = 0; i < nombres.size(); ++i)
-        if (ventana.opcionesVisibles[i])
-            Anadir(piezas, Origen::Principal, nombres[i], ventana.opciones[i]);
-    if (ventana.puntuacionVisible && ventana.puntuacion != puntuacionDicha) {
-        Anadir(piezas, Origen::Principal, "LbPuntuacion", ventana.puntuacion);
-        puntuacionDicha = ventana.puntuacion;
-    }
-    if (ventana.dialogo) {
-        Anadir(piezas, Origen::Dialogo, "MsgPuntuacion", ventana.titulo);
-        Anadir(piezas, Origen::Dialogo, "LbPuntuac", ventana.valoracion);
-        Anadir(piezas, Origen::Dialogo, "OKButton", ventana.aceptar);
+    Anadir(piezas, mostrado, ControlTest::Etiqueta);
+    for (ControlTest opcion : {ControlTest::Option1, ControlTest::Option2, ControlTest::Option3})
+        if (mostrado.Visible(opcion))
+            Anadir(piezas, mostrado, opcion);
+    const std::string& puntuacion = mostrado.Texto(ControlTest::LbPuntuacion);
+    if (mostrado.Visible(ControlTest::LbPuntuacion) && puntuacion != puntuacionDicha) {
+        Anadir(piezas, mostrado, ControlTest::LbPuntuacion);
+        puntuacionDicha = puntuacion;
     }
     return piezas;
 }
 
-std::string Frase(const std::vector<Pieza>& piezas, Origen origen)
+std::string Frase(const std::vector<Pieza>& piezas)
 {
     static constexpr std::string_view marcas = ".?!:;";
     std::string frase;
     for (const Pieza& pieza : piezas) {
-        if (pieza.origen != origen)
-            continue;
         if (!frase.empty())
             frase += ' ';
         frase += pieza.texto;

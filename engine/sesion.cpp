@@ -31,27 +31,6 @@ std::int16_t SumarComprobado(std::int16_t a, std::int16_t b)
 
 } // namespace
 
-std::string_view NombreControl(ControlTest control)
-{
-    switch (control) {
-    case ControlTest::Imagen:
-        return "Imagen";
-    case ControlTest::Boton:
-        return "Boton";
-    case ControlTest::LbPuntuacion:
-        return "LbPuntuacion";
-    case ControlTest::Etiqueta:
-        return "Etiqueta";
-    case ControlTest::Option1:
-        return "Option1";
-    case ControlTest::Option2:
-        return "Option2";
-    case ControlTest::Option3:
-        return "Option3";
-    }
-    throw std::invalid_argument("control desconocido");
-}
-
 std::string TextoPuntuacion(std::int16_t puntuacion)
 {
     const int n = puntuacion;

@@ -1,17 +1,42 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 // The controls of the main window that the session addresses, named as in the window's design.
 enum class ControlTest { Imagen, Boton, LbPuntuacion, Etiqueta, Option1, Option2, Option3 };
 
-// The design's name of the control, which is how every front end finds it.
-std::string_view NombreControl(ControlTest control);
+// The design's name of the control, which is how every front end finds it. Known at compile time,
+// so that a front end can look the design's table up without carrying it (design/mostrado.cpp).
+constexpr std::string_view NombreControl(ControlTest control)
+{
+    switch (control) {
+    case ControlTest::Imagen:
+        return "Imagen";
+    case ControlTest::Boton:
+        return "Boton";
+    case ControlTest::LbPuntuacion:
+        return "LbPuntuacion";
+    case ControlTest::Etiqueta:
+        return "Etiqueta";
+    case ControlTest::Option1:
+        return "Option1";
+    case ControlTest::Option2:
+        return "Option2";
+    case ControlTest::Option3:
+        return "Option3";
+    }
+    throw std::invalid_argument("control desconocido");
+}
 
 // The window operations that the session drives. Each one either does what it says or throws;
 // the session catches nothing, so a failure ends the press at that point.
+// MostrarResultado shows the rating dialog, modal: nothing behind it takes input until it is closed.
+// A front end may return once the player has closed it (the desktop programs run the dialog in a
+// loop of their own) or at once, leaving it open (a page cannot wait). Either is right because it
+// is the last operation of its press: no more of the press runs while the dialog is open.
 class VentanaTest {
 public:
     virtual ~VentanaTest() = default;

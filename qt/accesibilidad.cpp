@@ -5,9 +5,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLabel>
-
-#include <array>
 
 namespace accesibilidad {
 
@@ -52,10 +49,11 @@ void Aviso::Anunciar(const QString& texto)
     show();
 }
 
-Narrador::Narrador(QWidget* ventana, const Controles& controles)
+Narrador::Narrador(QWidget* ventana, const Mostrado& mostrado, QAbstractButton* boton)
     : QObject(ventana)
     , m_ventana(ventana)
-    , m_controles(controles)
+    , m_mostrado(mostrado)
+    , m_boton(boton)
     , m_aviso(new Aviso(ventana))
 {
     accesibilidad::Instalar();
@@ -65,7 +63,7 @@ void Narrador::Cambio()
 {
     if (!m_ventana->isVisible()) {
         // The start screen: its text goes with the button that has the focus.
-        m_controles.boton->setAccessibleDescription(m_controles.texto->text());
+        m_boton->setAccessibleDescription(QString::fromStdString(m_mostrado.Texto(ControlTest::Etiqueta)));
         return;
     }
     if (m_pendiente)
@@ -83,24 +81,9 @@ void Narrador::Decir()
     if (!m_ventana->isVisible())
         return;
     // The start screen is behind: the button no longer leads into the introduction.
-    m_controles.boton->setAccessibleDescription(QString());
-
-    // What is said, and in what order, is the rule that every front end shares (design/anuncio.h);
-    // the dialog's part is Orca's own reading of the dialog as it takes the focus.
-    std::array<QByteArray, 3> opciones;
-    anuncio::Ventana vista;
-    const QByteArray texto = m_controles.texto->text().toUtf8();
-    vista.texto = std::string_view(texto.constData(), texto.size());
-    for (qsizetype i = 0; i < m_controles.opciones.size() && i < 3; ++i) {
-        opciones[i] = m_controles.opciones[i]->text().toUtf8();
-        vista.opciones[i] = std::string_view(opciones[i].constData(), opciones[i].size());
-        vista.opcionesVisibles[i] = m_controles.opciones[i]->isVisibleTo(m_ventana);
-    }
-    const QByteArray puntuacion = m_controles.puntuacion->text().toUtf8();
-    vista.puntuacion = std::string_view(puntuacion.constData(), puntuacion.size());
-    vista.puntuacionVisible = m_controles.puntuacion->isVisibleTo(m_ventana);
-    const auto piezas = anuncio::TrasPulsar(vista, m_puntuacionDicha);
-    m_ultimo = QString::fromStdString(anuncio::Frase(piezas, anuncio::Origen::Principal));
+    m_boton->setAccessibleDescription(QString());
+    // What is said, and in what order, is the rule that every front end shares (design/anuncio.h).
+    m_ultimo = QString::fromStdString(anuncio::Frase(anuncio::TrasPulsar(m_mostrado, m_puntuacionDicha)));
     m_aviso->Anunciar(m_ultimo);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QList>
+#include "mostrado.h"
+
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -8,7 +9,6 @@
 #include <string>
 
 class QAbstractButton;
-class QLabel;
 
 // What assistive technology gets of the windows beyond Qt's own defaults.
 namespace accesibilidad {
@@ -35,20 +35,14 @@ public:
 // - after each press, in one announcement, what the rule shared by every front end gives
 //   (design/anuncio.h): the question (or the closing text), the answers on show and the score
 //   when it has changed.
-// The window reports its changes with Cambio(); they are said together once the event that made
-// them has been handled, so one press is one announcement.
+// Both are taken from the window's record of what it shows, not from its widgets. The window
+// reports its changes with Cambio(), once its record holds them; they are said together once the
+// event that made them has been handled, so one press is one announcement.
 class Narrador : public QObject {
     Q_OBJECT
 
 public:
-    struct Controles {
-        QLabel* texto;
-        QList<QAbstractButton*> opciones;
-        QLabel* puntuacion;
-        QAbstractButton* boton;
-    };
-
-    Narrador(QWidget* ventana, const Controles& controles);
+    Narrador(QWidget* ventana, const Mostrado& mostrado, QAbstractButton* boton);
 
     void Cambio();
     // Says now what is pending, before a modal dialog takes over the screen reader.
@@ -59,7 +53,8 @@ public:
 
 private:
     QWidget* m_ventana;
-    Controles m_controles;
+    const Mostrado& m_mostrado;
+    QAbstractButton* m_boton;
     Aviso* m_aviso;
     std::string m_puntuacionDicha;
     QString m_ultimo;

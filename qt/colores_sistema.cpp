@@ -15,20 +15,12 @@ contraste::Rgb Rgb(const QColor& c)
         static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
 }
 
-} // namespace
-
-double Contraste(const QColor& a, const QColor& b)
-{
-    return contraste::Contraste(Rgb(a), Rgb(b));
-}
-
+// The shared rule (contraste.h) on Qt's colours.
 QColor Legible(const QColor& color, const QColor& fondo, double minimo)
 {
     const contraste::Rgb legible = contraste::Legible(Rgb(color), Rgb(fondo), minimo);
     return legible == Rgb(color) ? color : QColor(legible.r, legible.g, legible.b);
 }
-
-namespace {
 
 constexpr double ContrasteTexto = contraste::MinimoTexto;
 constexpr double ContrasteGrafico = contraste::MinimoGrafico;

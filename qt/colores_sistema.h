@@ -9,10 +9,6 @@ class QWidget;
 // unreadable (a dark selected-text colour, a dark base for option buttons).
 namespace colores {
 
-// The shared rule (contraste.h) on Qt's colours.
-double Contraste(const QColor& a, const QColor& b);
-QColor Legible(const QColor& color, const QColor& fondo, double minimo);
-
 // Text in the scheme's colour for highlighted text, over the control's own background; white
 // instead where that colour has less than 4.5:1 contrast against it. The window applies it again
 // whenever the scheme changes, so that it is followed while the program runs.

@@ -32,8 +32,7 @@ Principal::Principal(QWidget* parent)
     // Enter presses the button as well, though this is no dialog.
     m_ui->Boton->setAutoDefault(true);
     m_ui->Boton->setFocus();
-    m_narrador = new accesibilidad::Narrador(
-        this, {m_ui->Etiqueta, {m_ui->Option1, m_ui->Option2, m_ui->Option3}, m_ui->LbPuntuacion, m_ui->Boton});
+    m_narrador = new accesibilidad::Narrador(this, m_mostrado, m_ui->Boton);
     errores::Conectar(m_ui->Boton, &QPushButton::clicked, this, &Principal::Boton_Click);
 }
 
@@ -147,12 +146,14 @@ void Principal::FijarTexto(ControlTest control, std::string_view texto)
     default:
         Opcion(control)->setText(nuevo);
     }
+    m_mostrado.FijarTexto(control, texto);
     m_narrador->Cambio();
 }
 
 void Principal::FijarVisible(ControlTest control, bool visible)
 {
     Control(control)->setVisible(visible);
+    m_mostrado.FijarVisible(control, visible);
     // The picture says nothing to a screen reader.
     if (control != ControlTest::Imagen)
         m_narrador->Cambio();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mostrado.h"
 #include "msgpuntuacion.h"
 #include "sesion.h"
 
@@ -40,8 +41,9 @@ public:
     const SesionTest& Sesion() const { return m_sesion; }
     // The result dialog while it is loaded, otherwise null.
     MsgPuntuacion* Resultado() const { return m_msgPuntuacion; }
-    // What the window tells a screen reader.
+    // What the window tells a screen reader, and the record of what it shows that it is told from.
     const accesibilidad::Narrador& Narracion() const { return *m_narrador; }
+    const Mostrado& LoMostrado() const { return m_mostrado; }
 
     void FijarTexto(ControlTest control, std::string_view texto) override;
     void FijarVisible(ControlTest control, bool visible) override;
@@ -65,6 +67,7 @@ private:
 
     std::unique_ptr<Ui::Principal> m_ui;
     SesionTest m_sesion;
+    Mostrado m_mostrado;
     QPointer<MsgPuntuacion> m_msgPuntuacion;
     accesibilidad::Narrador* m_narrador;
     apariencia::EnPantalla* m_enPantalla = nullptr; // null until the design is applied

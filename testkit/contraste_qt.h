@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-// The program's own contrast rule on the colours a test reads off the screen; tst_contraste holds
-// the rule to WCAG's figures.
+// The program's own contrast rule (design/contraste.h), which the program applies to the system's
+// colours, on the colours a test reads off the screen.
 inline double Contraste(const QColor& a, const QColor& b)
 {
     auto rgb = [](const QColor& c) {

@@ -1,6 +1,7 @@
 // The engine as a WebAssembly module: a window that forwards every operation to the page's script,
 // and a C API that the script calls once per event. Errors never cross into JavaScript as
 // exceptions: each call returns the uncaught-error message, or null when the event's work is done.
+#include "anuncio.h"
 #include "contraste.h"
 #include "leyenda.h"
 #include "mostrado.h"
@@ -63,14 +64,14 @@ public:
         }
         Comprobar(
             zumba_fijar_texto(nombre.data(), Largo(nombre), texto.data(), Largo(texto), partes.data(), Largo(partes)));
-        m_mostrado.Texto(control, texto);
+        m_mostrado.FijarTexto(control, texto);
     }
 
     void FijarVisible(ControlTest control, bool visible) override
     {
         const std::string_view nombre = NombreControl(control);
         Comprobar(zumba_fijar_visible(nombre.data(), Largo(nombre), visible ? 1 : 0));
-        m_mostrado.Visible(control, visible);
+        m_mostrado.FijarVisible(control, visible);
     }
 
     bool EstaMarcada(ControlTest opcion) override
@@ -82,14 +83,12 @@ public:
     }
 
     // Shows the dialog modally and returns: a page cannot wait for it, and this is the last thing
-    // a press does, so nothing of the press is left to run while the dialog is open.
-    // Shows the dialog modally and returns: a page cannot wait for it, and this is the last thing
     // a press does, so nothing of the press is left to run while the dialog is open. The page
     // gets what the program says of the main window with it, to say from within the dialog: the
     // rest is the dialog's own reading, its title, its rating and its button.
     void MostrarResultado(std::string_view texto) override
     {
-        const std::string dicho = m_mostrado.Frase();
+        const std::string dicho = Frase();
         Comprobar(zumba_mostrar_resultado(texto.data(), Largo(texto), dicho.data(), Largo(dicho)));
         m_dialogo = true;
     }
@@ -102,11 +101,15 @@ public:
     {
         const bool decir = m_mostrado.Cambiado() && !m_dialogo;
         m_dialogo = false;
-        return decir ? m_mostrado.Frase() : std::string();
+        return decir ? Frase() : std::string();
     }
 
 private:
+    // What the program says of the main window as it is: the rule that every front end shares.
+    std::string Frase() { return anuncio::Frase(anuncio::TrasPulsar(m_mostrado, m_puntuacionDicha)); }
+
     Mostrado m_mostrado;
+    std::string m_puntuacionDicha;
     bool m_dialogo = false;
 };
 

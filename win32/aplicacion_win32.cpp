@@ -48,8 +48,8 @@ int EjecutarPrograma()
     const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     std::unique_ptr<Principal> principal;
     Invocar([&] {
-        RegistrarClase(diseno::Principal, Principal::Procedimiento);
-        RegistrarClase(diseno::MsgPuntuacion, DefDlgProcW, DLGWINDOWEXTRA);
+        RegistrarClase(diseno::Principal);
+        RegistrarClase(diseno::MsgPuntuacion);
         principal = std::make_unique<Principal>();
         principal->Cargar();
         ShowWindow(principal->Ventana(), SW_SHOW);

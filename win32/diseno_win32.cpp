@@ -4,6 +4,7 @@
 #include "texto_win32.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -40,15 +41,21 @@ ClaseWin32 DeClase(const diseno::Control& control, const diseno::Control* anteri
     throw std::invalid_argument("clase de control desconocida");
 }
 
+void Anadir(std::vector<WORD>& palabras, const std::wstring& texto)
+{
+    palabras.insert(palabras.end(), texto.begin(), texto.end());
+    palabras.push_back(0);
+}
+
 } // namespace
 
-void RegistrarClase(const diseno::Ventana& ventana, WNDPROC procedimiento, int bytesExtra)
+void RegistrarClase(const diseno::Ventana& ventana)
 {
     const std::wstring nombre = Ancho(ventana.nombre);
     WNDCLASSEXW clase{};
     clase.cbSize = sizeof clase;
-    clase.lpfnWndProc = procedimiento;
-    clase.cbWndExtra = bytesExtra;
+    clase.lpfnWndProc = DefDlgProcW;
+    clase.cbWndExtra = DLGWINDOWEXTRA;
     clase.hInstance = GetModuleHandleW(nullptr);
     clase.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     // The class owns its brush: Windows deletes it with the class.
@@ -57,6 +64,22 @@ void RegistrarClase(const diseno::Ventana& ventana, WNDPROC procedimiento, int b
     clase.lpszClassName = nombre.c_str();
     if (!RegisterClassExW(&clase))
         throw std::runtime_error("no se pudo registrar la clase de ventana");
+}
+
+std::vector<DWORD> Plantilla(const diseno::Ventana& ventana, DWORD estilo, DWORD estiloExtendido)
+{
+    std::vector<WORD> palabras(sizeof(DLGTEMPLATE) / sizeof(WORD));
+    DLGTEMPLATE cabecera{};
+    cabecera.style = estilo;
+    cabecera.dwExtendedStyle = estiloExtendido;
+    std::memcpy(palabras.data(), &cabecera, sizeof cabecera);
+    palabras.push_back(0); // no menu
+    Anadir(palabras, Ancho(ventana.nombre));
+    Anadir(palabras, Ancho(ventana.titulo));
+    // The template starts on a DWORD boundary.
+    std::vector<DWORD> plantilla((palabras.size() + 1) / 2);
+    std::memcpy(plantilla.data(), palabras.data(), palabras.size() * sizeof(WORD));
+    return plantilla;
 }
 
 void PonerCliente(HWND ventana, const diseno::Rect& cliente)
@@ -129,7 +152,7 @@ void CambiarPpp(HWND ventana, const diseno::Ventana& diseno, ObjetosGdi& objetos
 void EnfocarPrimero(HWND ventana)
 {
     if (HWND primero = GetNextDlgTabItem(ventana, nullptr, FALSE))
-        SetFocus(primero);
+        SendMessageW(ventana, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(primero), TRUE);
 }
 
 LRESULT Colorear(HWND ventana, UINT mensaje, WPARAM w, LPARAM l, const diseno::Ventana& diseno, ObjetosGdi& objetos)
@@ -154,12 +177,4 @@ LRESULT Colorear(HWND ventana, UINT mensaje, WPARAM w, LPARAM l, const diseno::V
         return estandar;
     SetBkColor(dc, Rgb(control->fondo));
     return reinterpret_cast<LRESULT>(fondo);
-}
-
-LRESULT BotonPredeterminado(const diseno::Ventana& diseno)
-{
-    for (const diseno::Control& control : diseno.controles)
-        if (control.predeterminado)
-            return MAKELRESULT(control.id, DC_HASDEFID);
-    return 0;
 }

@@ -5,7 +5,6 @@
 #include "diseno_win32.h"
 #include "texto_win32.h"
 
-#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -14,35 +13,13 @@ namespace {
 constexpr int IdOKButton = IdDe(diseno::MsgPuntuacion, "OKButton");
 constexpr int IdLbPuntuac = IdDe(diseno::MsgPuntuacion, "LbPuntuac");
 
-void Anadir(std::vector<WORD>& palabras, const std::wstring& texto)
-{
-    palabras.insert(palabras.end(), texto.begin(), texto.end());
-    palabras.push_back(0);
-}
-
-// A dialog template of the design's class and title with no controls: they are made from the
-// design when the dialog is loaded. A fixed dialog: title and close button, no icon. Not visible
-// at first, so that a dialog that fails to load is never seen.
-std::vector<DWORD> Plantilla(const diseno::Ventana& diseno)
-{
-    std::vector<WORD> palabras(sizeof(DLGTEMPLATE) / sizeof(WORD));
-    DLGTEMPLATE cabecera{};
-    cabecera.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    std::memcpy(palabras.data(), &cabecera, sizeof cabecera);
-    palabras.push_back(0); // no menu
-    Anadir(palabras, Ancho(diseno.nombre));
-    Anadir(palabras, Ancho(diseno.titulo));
-    // The template starts on a DWORD boundary.
-    std::vector<DWORD> plantilla((palabras.size() + 1) / 2);
-    std::memcpy(plantilla.data(), palabras.data(), palabras.size() * sizeof(WORD));
-    return plantilla;
-}
-
 } // namespace
 
 void MsgPuntuacion::Mostrar()
 {
-    const std::vector<DWORD> plantilla = Plantilla(diseno::MsgPuntuacion);
+    // A fixed dialog: title and close button, no icon.
+    const std::vector<DWORD> plantilla
+        = Plantilla(diseno::MsgPuntuacion, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0);
     const INT_PTR resultado = DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
         reinterpret_cast<const DLGTEMPLATE*>(plantilla.data()), m_dueno, Procedimiento, reinterpret_cast<LPARAM>(this));
     if (m_error)
@@ -70,9 +47,10 @@ void MsgPuntuacion::OKButton_Click()
 
 INT_PTR CALLBACK MsgPuntuacion::Procedimiento(HWND ventana, UINT mensaje, WPARAM w, LPARAM l)
 {
+    auto* dialogo = ObjetoDeDialogo<MsgPuntuacion>(ventana, mensaje, l);
+    if (!dialogo)
+        return FALSE;
     if (mensaje == WM_INITDIALOG) {
-        auto* dialogo = reinterpret_cast<MsgPuntuacion*>(l);
-        SetWindowLongPtrW(ventana, DWLP_USER, l);
         try {
             dialogo->Cargar(ventana);
         } catch (...) {
@@ -82,9 +60,6 @@ INT_PTR CALLBACK MsgPuntuacion::Procedimiento(HWND ventana, UINT mensaje, WPARAM
         // The focus on the first Tab stop, "Aceptar".
         return TRUE;
     }
-    auto* dialogo = reinterpret_cast<MsgPuntuacion*>(GetWindowLongPtrW(ventana, DWLP_USER));
-    if (!dialogo)
-        return FALSE;
     switch (mensaje) {
     case WM_COMMAND:
         // The button, by any of its keys; Escape and the close box, which the dialog manager

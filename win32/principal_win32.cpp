@@ -8,6 +8,7 @@
 #include "texto_win32.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -20,9 +21,10 @@ Principal::Principal()
 {
     const diseno::Ventana& diseno = diseno::Principal;
     // A sizable tool window: narrow title bar with only a close button, no task-bar entry.
-    m_ventana = CreateWindowExW(WS_EX_TOOLWINDOW, Ancho(diseno.nombre).c_str(), Ancho(diseno.titulo).c_str(),
-        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 0, 0, diseno.cliente.ancho, diseno.cliente.alto,
-        nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    const std::vector<DWORD> plantilla
+        = Plantilla(diseno, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, WS_EX_TOOLWINDOW);
+    m_ventana = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
+        reinterpret_cast<const DLGTEMPLATE*>(plantilla.data()), nullptr, Procedimiento, reinterpret_cast<LPARAM>(this));
     if (!m_ventana)
         throw std::runtime_error("no se pudo crear la ventana principal");
     try {
@@ -33,13 +35,12 @@ Principal::Principal()
             SendMessageW(m_ventana, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icono));
         }
         CrearControles(m_ventana, diseno, m_objetos);
-        m_narrador.emplace(m_ventana, m_anotaciones);
+        m_narrador.emplace(m_ventana, m_anotaciones, m_mostrado);
         EnfocarPrimero(m_ventana);
-        m_foco = GetNextDlgTabItem(m_ventana, nullptr, FALSE);
     } catch (...) {
         // A window that was never loaded: gone without a trace, and without ending the program
         // before its error has been shown.
-        SetWindowLongPtrW(m_ventana, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(m_ventana, DWLP_USER, 0);
         DestroyWindow(m_ventana);
         if (m_icono)
             DestroyIcon(m_icono);
@@ -85,12 +86,14 @@ void Principal::FijarTexto(ControlTest control, std::string_view texto)
         throw std::invalid_argument("la imagen no tiene texto");
     if (!SetWindowTextW(Control(control), Ancho(texto).c_str()))
         throw std::runtime_error("no se pudo poner el texto");
+    m_mostrado.FijarTexto(control, texto);
     m_narrador->Cambio();
 }
 
 void Principal::FijarVisible(ControlTest control, bool visible)
 {
     ShowWindow(Control(control), visible ? SW_SHOWNA : SW_HIDE);
+    m_mostrado.FijarVisible(control, visible);
     m_narrador->Cambio();
 }
 
@@ -117,53 +120,39 @@ void Principal::CerrarPrincipal()
     PostMessageW(m_ventana, WM_CLOSE, 0, 0);
 }
 
-LRESULT CALLBACK Principal::Procedimiento(HWND ventana, UINT mensaje, WPARAM w, LPARAM l)
+INT_PTR CALLBACK Principal::Procedimiento(HWND ventana, UINT mensaje, WPARAM w, LPARAM l)
 {
-    auto* principal = ObjetoDeVentana<Principal>(ventana, mensaje, l);
+    auto* principal = ObjetoDeDialogo<Principal>(ventana, mensaje, l);
+    if (!principal)
+        return FALSE;
     switch (mensaje) {
+    case WM_INITDIALOG:
+        // The controls come once the window exists, and the focus with them (the constructor).
+        return FALSE;
     case WM_COMMAND:
-        if (principal && LOWORD(w) == IdBoton && HIWORD(w) == BN_CLICKED) {
+        // The button, by any of its keys. Enter anywhere else reaches the window as IDOK, Escape
+        // as IDCANCEL: this window has no such buttons, and they do nothing.
+        if (LOWORD(w) == IdBoton && HIWORD(w) == BN_CLICKED) {
             Invocar([principal] { principal->Boton_Click(); });
             principal->m_narrador->Decir();
-            return 0;
-        }
-        // Enter, in a window without a default button, reaches it as IDOK: it presses the
-        // button when the button has the focus, and does nothing anywhere else.
-        if (LOWORD(w) == IDOK && HIWORD(w) == 0 && GetFocus() == GetDlgItem(ventana, IdBoton)) {
-            SendMessageW(ventana, WM_COMMAND, MAKEWPARAM(IdBoton, BN_CLICKED), reinterpret_cast<LPARAM>(GetFocus()));
-            return 0;
+            return TRUE;
         }
         break;
-    case DM_GETDEFID:
-        return BotonPredeterminado(diseno::Principal);
-    case WM_ACTIVATE:
-        if (!principal)
-            break;
-        if (LOWORD(w) == WA_INACTIVE) {
-            HWND foco = GetFocus();
-            if (foco && IsChild(ventana, foco))
-                principal->m_foco = foco;
-            return 0;
-        }
-        if (HWND foco = principal->m_foco; foco && IsWindow(foco) && IsWindowVisible(foco) && IsWindowEnabled(foco)) {
-            SetFocus(foco);
-            return 0;
-        }
-        break;
+    case WM_CLOSE:
+        // A dialog's close box asks for IDCANCEL; this window's unloads it, and the program ends.
+        DestroyWindow(ventana);
+        return TRUE;
     case WM_DPICHANGED:
-        if (principal)
-            Invocar([&] { CambiarPpp(ventana, diseno::Principal, principal->m_objetos, w, l); });
-        return 0;
+        Invocar([&] { CambiarPpp(ventana, diseno::Principal, principal->m_objetos, w, l); });
+        return TRUE;
+    case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-        if (principal)
-            return Colorear(ventana, mensaje, w, l, diseno::Principal, principal->m_objetos);
-        break;
+        return static_cast<INT_PTR>(Colorear(ventana, mensaje, w, l, diseno::Principal, principal->m_objetos));
     case WM_DESTROY:
         // No window of the program is left.
-        if (principal)
-            PostQuitMessage(0);
-        return 0;
+        PostQuitMessage(0);
+        return TRUE;
     }
-    return DefWindowProcW(ventana, mensaje, w, l);
+    return FALSE;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anotaciones_win32.h"
+#include "mostrado.h"
 #include "narrador_win32.h"
 #include "objetos_gdi.h"
 #include "sesion.h"
@@ -11,7 +12,9 @@
 #include <string_view>
 
 // The main window: the introduction, the forty questions, the running score and the one button
-// that drives the test. It owns the test's session and is the window that the session drives.
+// that drives the test. It owns the test's session and is the window that the session drives. A
+// modeless dialog: the dialog manager gives the focus back to the control that had it when the
+// window is activated again, and Enter presses the button where the button has the focus.
 class Principal : public VentanaTest {
 public:
     // Creates the window and its controls from the design, not yet shown.
@@ -30,7 +33,7 @@ public:
     void MostrarResultado(std::string_view texto) override;
     void CerrarPrincipal() override;
 
-    static LRESULT CALLBACK Procedimiento(HWND ventana, UINT mensaje, WPARAM w, LPARAM l);
+    static INT_PTR CALLBACK Procedimiento(HWND ventana, UINT mensaje, WPARAM w, LPARAM l);
 
 private:
     void Form_Load();
@@ -39,9 +42,8 @@ private:
     HWND Control(ControlTest control) const;
 
     SesionTest m_sesion;
-    // The control that had the keyboard when the window lost the activation, given back when it
-    // is activated again (after the rating or the error's message), as a dialog does.
-    HWND m_foco = nullptr;
+    // What the window shows, written by each window operation as it changes the window.
+    Mostrado m_mostrado;
     // What the controls are drawn with; the destructor destroys the window before these go.
     ObjetosGdi m_objetos;
     // What screen readers are told of the window and its dialog, and what is said after a press.

@@ -13,6 +13,29 @@
 
 using namespace ayuda;
 
+namespace {
+
+// Where the window's record of what it shows, which its screen-reader announcements are taken
+// from, differs from its widgets: empty when it holds what the player sees.
+QString DistintoDeLoMostrado(const Principal* principal)
+{
+    QString distinto;
+    for (ControlTest control : {ControlTest::Imagen, ControlTest::Boton, ControlTest::LbPuntuacion,
+             ControlTest::Etiqueta, ControlTest::Option1, ControlTest::Option2, ControlTest::Option3}) {
+        const std::string nombre(NombreControl(control));
+        const QWidget* widget = Control(principal, nombre.c_str());
+        const bool visible = widget->isVisibleTo(principal);
+        if (principal->LoMostrado().Visible(control) != visible)
+            distinto += QString("%1 %2 ").arg(Q(nombre), visible ? "visible" : "oculto");
+        const QString texto = Q(principal->LoMostrado().Texto(control));
+        if (control != ControlTest::Imagen && texto != Texto(principal, nombre.c_str()))
+            distinto += QString("%1 «%2» ").arg(Q(nombre), texto);
+    }
+    return distinto;
+}
+
+} // namespace
+
 // A test played through: the start screen, the first press by every means, a whole run to the
 // rating closed in every way, and the window closed half way.
 
@@ -34,6 +57,7 @@ void TestPrincipal::pantallaInicial()
     QCOMPARE(QApplication::focusWidget(), Control(m_principal, "Boton"));
     QVERIFY(Control<QRadioButton>(m_principal, "Option1")->isChecked());
     QCOMPARE(m_principal->Sesion().Contador(), 0);
+    QCOMPARE(DistintoDeLoMostrado(m_principal), QString());
 }
 
 void TestPrincipal::primeraPulsacion_data()
@@ -112,6 +136,7 @@ void TestPrincipal::testCompleto()
         QCOMPARE(Texto(m_principal, "LbPuntuacion"), Q(TextoPuntuacion(static_cast<std::int16_t>(esperada))));
         QCOMPARE(Texto(m_principal, "Etiqueta"), Q(Entrada(k + 1).TextoPregunta));
         QCOMPARE(Texto(m_principal, "Option2"), Q(Entrada(k + 1).Respuesta2));
+        QCOMPARE(DistintoDeLoMostrado(m_principal), QString());
     }
 
     // The 41st press shows the rating modally and returns only once the dialog is gone.
@@ -158,6 +183,7 @@ void TestPrincipal::RevisarDialogoAbierto(MsgPuntuacion* dialogo)
     QCOMPARE(Texto(m_principal, "Etiqueta"), Q(TextoCierre));
     QCOMPARE(Texto(m_principal, "Boton"), "Salir");
     QVERIFY(!Control(m_principal, "Option1")->isVisible());
+    QCOMPARE(DistintoDeLoMostrado(m_principal), QString());
     QCOMPARE(QApplication::focusWidget(), Control(dialogo, "OKButton"));
 
     // The main window takes no input meanwhile.

@@ -2,6 +2,7 @@
 #include "comprobar.h"
 #include "conductor.h"
 #include "diseno_ventanas.h"
+#include "leyenda.h"
 #include "oyente.h"
 #include "texto_win32.h"
 #include "ventanas_ajenas.h"
@@ -23,8 +24,8 @@ void ComprobarRol(const Accesible& leido, long rol, const std::string& que)
         que + ": el rol es " + NombreRol(leido.rol) + ", no " + NombreRol(rol));
 }
 
-// What a screen reader reads of each control on the start screen: its text as its name, the
-// button's "&" as its access key.
+// What a screen reader reads of each control on the start screen: its text as its name, a
+// caption as the caption rule shows it (design/leyenda.h), the button's "&" as its access key.
 void ComprobarNombres(HWND principal, Modelo& modelo)
 {
     for (const diseno::Control& control : diseno::Principal.controles) {
@@ -35,7 +36,7 @@ void ComprobarNombres(HWND principal, Modelo& modelo)
         Comprobar(leido.leido, nombre + ": MSAA no lo lee");
         std::string esperado = modelo[control.nombre].texto;
         if (control.clase == diseno::Clase::Boton || control.clase == diseno::Clase::Opcion)
-            std::erase(esperado, '&');
+            esperado = diseno::PartirLeyenda(esperado).Texto();
         Comprobar(leido.nombre == esperado, nombre + ": se lee «" + leido.nombre + "», no «" + esperado + "»");
     }
     const Accesible boton = LeerAccesible(Hijo(principal, ControlTest::Boton));

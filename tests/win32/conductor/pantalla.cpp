@@ -96,10 +96,15 @@ void ComprobarDiseno(HWND ventana, const diseno::Ventana& diseno, UINT ppp)
         case diseno::Clase::Opcion:
             clase = boton && (estilo & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
             break;
-        case diseno::Clase::Boton:
-            // Only the design's default button is pressed by Enter wherever the focus is.
-            clase = boton && (estilo & BS_TYPEMASK) == (control.predeterminado ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        case diseno::Clase::Boton: {
+            // Only the design's default button is pressed by Enter wherever the focus is; the
+            // dialog manager draws another push button as the default one while it has the focus,
+            // as Enter presses it then.
+            const bool predeterminado
+                = control.predeterminado || hijo == Foco(GetWindowThreadProcessId(ventana, nullptr));
+            clase = boton && (estilo & BS_TYPEMASK) == (predeterminado ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
             break;
+        }
         case diseno::Clase::Imagen:
             clase = estatico && (estilo & SS_TYPEMASK) == SS_BITMAP;
             break;
