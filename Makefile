@@ -17,8 +17,9 @@ RUN_PACKAGES := \
 	cmake make g++ pkg-config python3 \
 	qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev \
 	fonts-comic-neue fonts-liberation2 qt6-translations-l10n
-# What `make web` needs: CMake and Python for the build, emscripten, fonttools with brotli.
-WEB_PACKAGES := cmake make python3 emscripten node-acorn fonttools python3-brotli
+# What `make web` needs: CMake and Python for the build, emscripten, fonttools with brotli, and
+# rcssmin for the page's style.
+WEB_PACKAGES := cmake make python3 emscripten node-acorn fonttools python3-brotli python3-rcssmin
 # What the quick check needs besides: the Wayland platform that the no-display test opens.
 CHECK_PACKAGES := qt6-wayland
 # What the tests, the package's checks and the benchmark need besides, by what uses them; a new

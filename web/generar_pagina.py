@@ -150,13 +150,14 @@ def pagina(
         f'<link rel="manifest" href="{manifiesto_web.ARCHIVO}">\n'
         # The presses counter first, then the style: the first paint waits for nothing asked for later.
         f"<script>{guion}</script>\n<style>{estilo}</style>\n"
-        # The engine and the page's script come after the start screen is drawn, and attach to it.
-        '<script src="motor.js" defer></script>\n<script src="principal.js" defer></script>\n'
         f'</head>\n<body bgcolor="{ESCRITORIO}">\n'
         f"{ventanas}\n"
         f'<p id="Fin" hidden>{escape(TEXTO_FIN)} <a href="">{escape(TEXTO_OTRA_VEZ)}</a></p>\n'
         '<div id="Aviso" class="solo-lector" aria-live="polite"></div>\n'
         f"{mensaje_de_error(textos)}\n"
+        # The engine and the page's script, after everything they attach to; asynchronous, so that
+        # the page's loading (and with it, in Firefox, its face) waits for neither.
+        '<script src="motor.js" async></script>\n<script src="principal.js" async></script>\n'
         "</body>\n</html>\n"
     )
 
@@ -176,7 +177,9 @@ def caras_de_la_pagina(salida, pyftsubset, ventanas, textos, del_inicio) -> str:
     """Converts every face: the start screen's go into the page as data: (the rules this answers),
     the others into SALIDA/fuentes/, asked for by the page's script once the engine is in."""
     reglas = ""
-    os.makedirs(os.path.join(salida, "fuentes"), exist_ok=True)
+    # Rewritten whole: a face that an earlier build wrote here may be carried in the page now.
+    shutil.rmtree(os.path.join(salida, "fuentes"), ignore_errors=True)
+    os.makedirs(os.path.join(salida, "fuentes"))
     for cara in fuentes_web.caras(ventanas):
         texto = fuentes_web.caracteres(cara, ventanas, textos)
         if cara not in del_inicio:
@@ -210,6 +213,11 @@ def main() -> int:
         else:
             with open(a.ruta, "rb") as archivo:
                 marcado.imagenes[a.ruta] = en_datos(mimetypes.guess_type(a.ruta)[0], archivo.read())
+    # What earlier builds wrote beside the page and the page now carries: the service worker keeps
+    # every file of the folder.
+    for viejo in ["estilo.css"] + [os.path.basename(ruta) for ruta in marcado.imagenes]:
+        if os.path.exists(os.path.join(salida, viejo)):
+            os.remove(os.path.join(salida, viejo))
     with open(os.path.join(salida, "index.html"), "w", encoding="utf-8") as archivo:
         archivo.write(pagina(principal, dialogos, marcado, textos, guion, estilo(ventanas, caras)))
     manifiesto_web.escribir(salida, producto, ESCRITORIO, principal.fondo.hex())
