@@ -62,29 +62,17 @@ TEXTO_SIN_SERVIDOR = (
     "python3 -m http.server, y abra la dirección que indica."
 )
 
-# The engine and the page's script, asked for once the start screen is drawn (at once in a tab
-# that is not shown, which draws nothing), in this order: neither holds the first frame, nor the
-# page's loading (Firefox loads the face that the page carries only once the page's deferred
-# scripts have run).
-CARGADOR = (
-    "const cargar=()=>{for(const s of['motor.js','principal.js']){const e=document.createElement('script');"
-    "e.src=s;e.async=false;document.body.append(e)}};"
-    "document.hidden?cargar():requestAnimationFrame(()=>setTimeout(cargar))"
-)
-
-
 def huella(texto: str) -> str:
     return "'sha256-" + base64.b64encode(hashlib.sha256(texto.encode("utf-8")).digest()).decode("ascii") + "'"
 
 
-# Only the page's own files: the engine is compiled WebAssembly, the inline scripts and style are
+# Only the page's own files: the engine is compiled WebAssembly, the inline script and style are
 # allowed by their digests, the faces and the picture that the page carries inline are data: (the
 # only place data: is allowed), nothing is sent; a service worker of the site's own keeps its files
 # for playing offline, and the manifest makes it installable.
 def politica(guion: str, estilo: str) -> str:
     return (
-        f"default-src 'none'; script-src 'self' 'wasm-unsafe-eval' {huella(guion)} {huella(CARGADOR)}; "
-        f"style-src {huella(estilo)}; "
+        f"default-src 'none'; script-src 'self' 'wasm-unsafe-eval' {huella(guion)}; style-src {huella(estilo)}; "
         "img-src 'self' data:; font-src 'self' data:; connect-src 'self'; worker-src 'self'; manifest-src 'self'; "
         "base-uri 'none'; form-action 'none'"
     )
@@ -167,7 +155,9 @@ def pagina(
         f'<p id="Fin" hidden>{escape(TEXTO_FIN)} <a href="">{escape(TEXTO_OTRA_VEZ)}</a></p>\n'
         '<div id="Aviso" class="solo-lector" aria-live="polite"></div>\n'
         f"{mensaje_de_error(textos)}\n"
-        f"<script>{CARGADOR}</script>\n"
+        # The engine and the page's script, after everything they attach to; asynchronous, so that
+        # the page's loading (and with it, in Firefox, its face) waits for neither.
+        '<script src="motor.js" async></script>\n<script src="principal.js" async></script>\n'
         "</body>\n</html>\n"
     )
 
