@@ -18,8 +18,8 @@ RUN_PACKAGES := \
 	qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev \
 	fonts-comic-neue fonts-liberation2 qt6-translations-l10n
 # What `make web` needs: CMake and Python for the build, emscripten, fonttools with brotli, Pillow
-# for the installed page's icons.
-WEB_PACKAGES := cmake make python3 emscripten node-acorn fonttools python3-brotli python3-pil
+# for the installed page's icons, and rcssmin for the page's style.
+WEB_PACKAGES := cmake make python3 emscripten node-acorn fonttools python3-brotli python3-pil python3-rcssmin
 # What the quick check needs besides: the Wayland platform that the no-display test opens, and
 # Pillow, with which a test draws the committed pictures and icons again.
 CHECK_PACKAGES := qt6-wayland python3-pil

@@ -1,8 +1,20 @@
-// Start-up: the page arrives showing the start screen, in its faces (the style sheet's, asked for by
-// the head); the engine is fetched after it and attaches to the window as it is. The other faces
-// are loaded then, before any press can show their text. An engine that cannot be had leaves a
-// message that says what to try.
+// Start-up: the page arrives showing the start screen, in the face it carries; the engine is fetched
+// after it and attaches to the window as it is. The other faces are loaded then, before any press
+// can show their text. An engine that cannot be had leaves a message that says what to try.
 'use strict';
+
+// The engine's glue (motor.js) and this script are both asynchronous, at the end of the page, so
+// that nothing holds the page's loading: Firefox loads the face that the page carries only once
+// its deferred scripts have run. They may come in either order; the glue has come or failed by the
+// time the page has loaded, at the latest.
+function esperarGlue() {
+  return new Promise((resolver) => {
+    if (typeof CrearMotor === 'function' || document.readyState === 'complete') return resolver();
+    const guion = document.querySelector('script[src="motor.js"]');
+    if (guion) guion.addEventListener('load', resolver, { once: true });
+    addEventListener('load', resolver, { once: true });
+  });
+}
 
 // Every face the style sheet names, so that text shown later is not held back waiting for its face.
 function cargarFuentes() {
@@ -46,14 +58,16 @@ function guardarSitio() {
 // then says how to serve the page instead).
 function arrancar(ventana, alArrancar, sinMotor) {
   cargarFuentes();
-  cargarMotor(ventana).then(
-    (motor) => {
-      alArrancar(motor);
-      guardarSitio();
-    },
-    (motivo) => {
-      console.error('No se ha podido cargar el motor del test: ' + ((motivo && motivo.message) || motivo));
-      sinMotor(location.protocol === 'file:');
-    }
-  );
+  esperarGlue()
+    .then(() => cargarMotor(ventana))
+    .then(
+      (motor) => {
+        alArrancar(motor);
+        guardarSitio();
+      },
+      (motivo) => {
+        console.error('No se ha podido cargar el motor del test: ' + ((motivo && motivo.message) || motivo));
+        sinMotor(location.protocol === 'file:');
+      }
+    );
 }

@@ -7,9 +7,10 @@ import diseno_ui
 import html_ventanas
 
 
-def aplicar(ventana: diseno_ui.Ventana, ruta: str) -> set[str]:
-    """Puts the load event's texts into the window's controls and its captions into the page's
-    captions; answers the names of the controls it hid."""
+def aplicar(ventana: diseno_ui.Ventana, ruta: str) -> tuple[dict[str, html_ventanas.Rotulo], set[str]]:
+    """Puts the load event's texts into the window's controls; answers the captions it set and the
+    names of the controls it hid."""
+    rotulos: dict[str, html_ventanas.Rotulo] = {}
     ocultos: set[str] = set()
     with open(ruta, encoding="utf-8") as archivo:
         for linea in archivo.read().splitlines():
@@ -18,8 +19,7 @@ def aplicar(ventana: diseno_ui.Ventana, ruta: str) -> set[str]:
             if operacion == "texto":
                 control.texto = resto[0]
             elif operacion == "rotulo":
-                antes, tecla, despues = resto
-                html_ventanas.fijar_rotulo(nombre, antes, tecla, despues)
+                rotulos[nombre] = html_ventanas.rotulo(*resto)
             elif operacion == "visible":
                 if resto[0] == "1":
                     ocultos.discard(nombre)
@@ -27,4 +27,4 @@ def aplicar(ventana: diseno_ui.Ventana, ruta: str) -> set[str]:
                     ocultos.add(nombre)
             else:
                 raise ValueError(f"operación desconocida: {linea}")
-    return ocultos
+    return rotulos, ocultos

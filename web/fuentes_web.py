@@ -11,6 +11,7 @@ from __future__ import annotations
 
 import dataclasses
 import subprocess
+from typing import Optional
 
 import diseno_ui
 
@@ -41,23 +42,20 @@ class Cara:
     origen: str  # Debian's file
     archivo: str  # the page's file, relative to the page
 
-    def regla(self) -> str:
-        """The face in the style sheet. Blocked, never swapped: text in a face still on its way is
-        not drawn in another one first."""
+    def regla(self, datos: Optional[str] = None) -> str:
+        """The face in the style sheet, from its file or from `datos` (a data: URL, the face carried
+        in the page). Blocked, never swapped: text in a face still on its way is not drawn in
+        another one first."""
         fuentes = [f'local("{nombre}")' for nombre in self.locales]
-        fuentes.append(f'url({self.archivo}) format("woff2")')
+        fuentes.append(f'url({datos or self.archivo}) format("woff2")')
         return (
             f'@font-face{{font-family:"{self.familia}";font-weight:{700 if self.negrita else 400};'
             f"font-display:block;src:{','.join(fuentes)}}}\n"
         )
 
 
-def reglas(caras_: list[Cara]) -> str:
-    return "".join(c.regla() for c in caras_)
-
-
 def del_inicio(caras_: list[Cara], ventana: diseno_ui.Ventana, ocultos: set[str]) -> list[Cara]:
-    """The faces that the start screen draws text in: the page's head asks for these at once."""
+    """The faces that the start screen draws text in: the page carries these."""
     usadas = {
         (c.fuente.familia, c.fuente.negrita)
         for c in ventana.controles

@@ -2,26 +2,31 @@
 """Writes the web page of the program's windows from their Qt Designer files.
 
 Usage: generar_pagina.py SALIDA PYFTSUBSET TEXTOS ROTULOS INICIO ESPERA PRODUCTO PRINCIPAL.ui DIALOGO.ui...
-Writes SALIDA/index.html and SALIDA/estilo.css (the faces, ventana.css and controles.css, then the
-designs' own rules), copies the picture and the window icon that the designs name, converts the
-fonts they use, cut to the characters that the designs and the engine's texts (TEXTOS,
-textos_web.cpp's lines) can show, shows the buttons' captions split at their access keys as ROTULOS
-(rotulos_web.cpp's lines) has them, shows the main window as its load event leaves it (INICIO,
-inicio_web.cpp's lines), puts the script ESPERA (espera.js, without its blanks) into the head,
-allowed by its digest, and writes the web app manifest under the product's name PRODUCTO with its
-icons. The first design is the main window; the others are its modal dialogs. Everything the page
-says of a window comes from its design: places, sizes, texts, colours, fonts, titles, tab order.
+Writes SALIDA/index.html, which carries everything its start screen is drawn with: its style (the
+faces, ventana.css and controles.css, then the designs' own rules) and the script ESPERA (espera.js,
+without its blanks) in its head, each allowed by its digest, and the faces of the start screen's
+text and the picture inline. Converts the fonts the designs use, cut to the characters that the
+designs and the engine's texts (TEXTOS, textos_web.cpp's lines) can show: the faces the start screen
+does not draw with go to SALIDA/fuentes/, asked for later. Copies the window icon that the designs
+name, shows the buttons' captions split at their access keys as ROTULOS (rotulos_web.cpp's lines)
+has them, shows the main window as its load event leaves it (INICIO, inicio_web.cpp's lines), and
+writes the web app manifest under the product's name PRODUCTO with its icons. The first design is
+the main window; the others are its modal dialogs. Everything the page says of a window comes from
+its design: places, sizes, texts, colours, fonts, titles, tab order.
 """
 
 from __future__ import annotations
 
 import base64
 import hashlib
+import mimetypes
 import os
-import re
 import shutil
 import sys
+import tempfile
 from html import escape
+
+import rcssmin
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(AQUI, "..", "design"))
@@ -57,16 +62,24 @@ TEXTO_SIN_SERVIDOR = (
     "python3 -m http.server, y abra la dirección que indica."
 )
 
-# Only the page's own files: the engine is compiled WebAssembly, the one inline script is allowed
-# by its digest, nothing is sent; a service worker of the site's own keeps its files for playing
-# offline, and the manifest makes it installable.
-def politica(guion: str) -> str:
-    huella = base64.b64encode(hashlib.sha256(guion.encode("utf-8")).digest()).decode("ascii")
+def huella(texto: str) -> str:
+    return "'sha256-" + base64.b64encode(hashlib.sha256(texto.encode("utf-8")).digest()).decode("ascii") + "'"
+
+
+# Only the page's own files: the engine is compiled WebAssembly, the inline script and style are
+# allowed by their digests, the faces and the picture that the page carries inline are data: (the
+# only place data: is allowed), nothing is sent; a service worker of the site's own keeps its files
+# for playing offline, and the manifest makes it installable.
+def politica(guion: str, estilo: str) -> str:
     return (
-        f"default-src 'none'; script-src 'self' 'wasm-unsafe-eval' 'sha256-{huella}'; style-src 'self'; "
-        "img-src 'self'; font-src 'self'; connect-src 'self'; worker-src 'self'; manifest-src 'self'; "
+        f"default-src 'none'; script-src 'self' 'wasm-unsafe-eval' {huella(guion)}; style-src {huella(estilo)}; "
+        "img-src 'self' data:; font-src 'self' data:; connect-src 'self'; worker-src 'self'; manifest-src 'self'; "
         "base-uri 'none'; form-action 'none'"
     )
+
+
+def en_datos(tipo: str, contenido: bytes) -> str:
+    return f"data:{tipo};base64,{base64.b64encode(contenido).decode('ascii')}"
 
 
 def mensaje_de_error(textos: dict[str, str]) -> str:
@@ -116,55 +129,69 @@ def ancho_de_pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Venta
 
 
 def pagina(
-    principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana], precargas, textos: dict[str, str], guion: str
+    principal: diseno_ui.Ventana,
+    dialogos: list[diseno_ui.Ventana],
+    marcado: html_ventanas.Marcado,
+    textos: dict[str, str],
+    guion: str,
+    estilo: str,
 ) -> str:
     ancho = ancho_de_pagina(principal, dialogos)
     icono = os.path.basename(principal.icono)
-    ventanas = "".join(html_ventanas.ventana(v) for v in [principal] + dialogos)
-    # The faces of the start screen, asked for at once beside the style sheet: the first paint
-    # waits for nothing that is asked for later.
-    caras = "".join(
-        f'<link rel="preload" href="{c.archivo}" as="font" type="font/woff2" crossorigin>\n' for c in precargas
-    )
+    ventanas = "".join(html_ventanas.ventana(v, marcado) for v in [principal] + dialogos)
     return (
         "<!DOCTYPE html>\n"
         '<html lang="es">\n<head>\n<meta charset="utf-8">\n'
-        f'<meta http-equiv="Content-Security-Policy" content="{politica(guion)}">\n'
+        f'<meta http-equiv="Content-Security-Policy" content="{politica(guion, estilo)}">\n'
         '<meta name="referrer" content="no-referrer">\n'
         f'<meta name="viewport" content="width={ancho}">\n'
         f"<title>{escape(principal.titulo)}</title>\n"
         f'<link rel="icon" href="{icono}" type="image/x-icon" sizes="16x16">\n'
         f'<link rel="manifest" href="{manifiesto_web.ARCHIVO}">\n'
-        # The presses counter first: the style sheet would hold it back until it has arrived.
-        f"<script>{guion}</script>\n{caras}"
-        '<link rel="stylesheet" href="estilo.css">\n'
-        # The engine and the page's script come after the start screen is drawn, and attach to it.
-        '<script src="motor.js" defer></script>\n<script src="principal.js" defer></script>\n'
+        # The presses counter first, then the style: the first paint waits for nothing asked for later.
+        f"<script>{guion}</script>\n<style>{estilo}</style>\n"
         f'</head>\n<body bgcolor="{ESCRITORIO}">\n'
         f"{ventanas}\n"
         f'<p id="Fin" hidden>{escape(TEXTO_FIN)} <a href="">{escape(TEXTO_OTRA_VEZ)}</a></p>\n'
         '<div id="Aviso" class="solo-lector" aria-live="polite"></div>\n'
         f"{mensaje_de_error(textos)}\n"
+        # The engine and the page's script, after everything they attach to; asynchronous, so that
+        # the page's loading (and with it, in Firefox, its face) waits for neither.
+        '<script src="motor.js" async></script>\n<script src="principal.js" async></script>\n'
         "</body>\n</html>\n"
     )
 
 
-def sin_blancos(css: str) -> str:
-    """The style sheet as it is served: without comments, and without the blanks that nothing
-    needs (the ones inside values, as in calc(), stay)."""
-    css = re.sub(r"/\*.*?\*/", "", css, flags=re.S)
-    css = re.sub(r"\s+", " ", css)
-    css = re.sub(r" ?([{};,>]) ?", r"\1", css)
-    return re.sub(r": ", ":", css).replace(";}", "}").strip() + "\n"
-
-
-def estilo(ventanas: list[diseno_ui.Ventana], caras) -> str:
+def estilo(ventanas: list[diseno_ui.Ventana], caras: str) -> str:
+    """The page's style, without comments and the blanks that nothing needs: the faces' rules
+    `caras`, how windows and controls look, then the designs' own rules."""
     comun = ""
     for hoja in ("ventana.css", "controles.css"):
         with open(os.path.join(AQUI, hoja), encoding="utf-8") as archivo:
             comun += archivo.read()
     disenos = "".join(css_ventanas.ventana(v) for v in ventanas)
-    return sin_blancos(fuentes_web.reglas(caras) + comun + "\n" + lugares(ventanas[0], ventanas[1:]) + disenos)
+    return rcssmin.cssmin(caras + comun + "\n" + lugares(ventanas[0], ventanas[1:]) + disenos)
+
+
+def caras_de_la_pagina(salida, pyftsubset, ventanas, textos, del_inicio) -> str:
+    """Converts every face: the start screen's go into the page as data: (the rules this answers),
+    the others into SALIDA/fuentes/, asked for by the page's script once the engine is in."""
+    reglas = ""
+    # Rewritten whole: a face that an earlier build wrote here may be carried in the page now.
+    shutil.rmtree(os.path.join(salida, "fuentes"), ignore_errors=True)
+    os.makedirs(os.path.join(salida, "fuentes"))
+    for cara in fuentes_web.caras(ventanas):
+        texto = fuentes_web.caracteres(cara, ventanas, textos)
+        if cara not in del_inicio:
+            fuentes_web.convertir(cara, os.path.join(salida, cara.archivo), pyftsubset, texto)
+            reglas += cara.regla()
+            continue
+        with tempfile.TemporaryDirectory() as carpeta:
+            ruta = os.path.join(carpeta, "cara.woff2")
+            fuentes_web.convertir(cara, ruta, pyftsubset, texto)
+            with open(ruta, "rb") as archivo:
+                reglas += cara.regla(en_datos("font/woff2", archivo.read()))
+    return reglas
 
 
 def main() -> int:
@@ -172,23 +199,27 @@ def main() -> int:
     ventanas = [diseno_ui.leer(d) for d in sys.argv[8:]]
     with open(archivo_espera, encoding="utf-8") as archivo:
         guion = archivo.read().strip()
-    html_ventanas.leer_rotulos(archivo_rotulos)
     principal, dialogos = ventanas[0], ventanas[1:]
-    ocultos = estado_inicial.aplicar(principal, archivo_inicio)
-    html_ventanas.ocultar(ocultos)
+    rotulos = html_ventanas.leer_rotulos(archivo_rotulos)
+    rotulos_inicio, ocultos = estado_inicial.aplicar(principal, archivo_inicio)
+    marcado = html_ventanas.Marcado({**rotulos, **rotulos_inicio}, ocultos)
     textos = fuentes_web.leer_textos(archivo_textos)
-    caras = fuentes_web.caras(ventanas)
-    precargas = fuentes_web.del_inicio(caras, principal, ocultos)
-    os.makedirs(os.path.join(salida, "fuentes"), exist_ok=True)
+    inicio = fuentes_web.del_inicio(fuentes_web.caras(ventanas), principal, ocultos)
+    caras = caras_de_la_pagina(salida, pyftsubset, ventanas, textos, inicio)
+    # The pictures go inline; the windows' icons beside the page, which the tab asks for last.
+    for a in diseno_ui.imagenes(ventanas):
+        if a.icono:
+            shutil.copyfile(a.ruta, os.path.join(salida, os.path.basename(a.ruta)))
+        else:
+            with open(a.ruta, "rb") as archivo:
+                marcado.imagenes[a.ruta] = en_datos(mimetypes.guess_type(a.ruta)[0], archivo.read())
+    # What earlier builds wrote beside the page and the page now carries: the service worker keeps
+    # every file of the folder.
+    for viejo in ["estilo.css"] + [os.path.basename(ruta) for ruta in marcado.imagenes]:
+        if os.path.exists(os.path.join(salida, viejo)):
+            os.remove(os.path.join(salida, viejo))
     with open(os.path.join(salida, "index.html"), "w", encoding="utf-8") as archivo:
-        archivo.write(pagina(principal, dialogos, precargas, textos, guion))
-    with open(os.path.join(salida, "estilo.css"), "w", encoding="utf-8") as archivo:
-        archivo.write(estilo(ventanas, caras))
-    for ruta in diseno_ui.archivos(ventanas):
-        shutil.copyfile(ruta, os.path.join(salida, os.path.basename(ruta)))
-    for cara in caras:
-        texto = fuentes_web.caracteres(cara, ventanas, textos)
-        fuentes_web.convertir(cara, os.path.join(salida, cara.archivo), pyftsubset, texto)
+        archivo.write(pagina(principal, dialogos, marcado, textos, guion, estilo(ventanas, caras)))
     manifiesto_web.escribir(salida, producto, ESCRITORIO, principal.fondo.hex())
     return 0
 

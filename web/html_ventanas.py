@@ -3,7 +3,7 @@ design's name as its id, so the page's script finds the control an operation nam
 
 from __future__ import annotations
 
-import os
+import dataclasses
 from html import escape
 from typing import Optional
 
@@ -16,28 +16,34 @@ CAJA_CERRAR = '<button type="button" class="cerrar" tabindex="-1" aria-label="Ce
 ENFOCABLES = (Clase.BOTON, Clase.OPCION)
 
 
-# Each button's caption split at its access key, ("", "E", "mpezar") for "&Empezar", as the
-# product's caption rule (design/leyenda.*) splits it: rotulos_web.cpp writes them at build time.
-_ROTULOS: dict[str, tuple[str, Optional[str], str]] = {}
+Rotulo = tuple[str, Optional[str], str]
 
 
-def leer_rotulos(ruta: str) -> None:
+@dataclasses.dataclass
+class Marcado:
+    """What the page's markup takes besides the designs: each button's caption split at its access
+    key, ("", "E", "mpezar") for "&Empezar", as the product's caption rule (design/leyenda.*) splits
+    it (rotulos_web.cpp writes them at build time, the start screen's own come from its load event);
+    the controls that the page is served with hidden (estado_inicial.py); and the source of each
+    picture, by the design's path (the page carries them inline)."""
+
+    rotulos: dict[str, Rotulo] = dataclasses.field(default_factory=dict)
+    ocultos: set[str] = dataclasses.field(default_factory=set)
+    imagenes: dict[str, str] = dataclasses.field(default_factory=dict)
+
+
+def rotulo(antes: str, tecla: str, despues: str) -> Rotulo:
+    return (antes, tecla or None, despues)
+
+
+def leer_rotulos(ruta: str) -> dict[str, Rotulo]:
     """Reads rotulos_web.cpp's lines: Control, before, key (empty: none), after."""
+    rotulos = {}
     with open(ruta, encoding="utf-8") as archivo:
         for linea in archivo.read().splitlines():
-            fijar_rotulo(*linea.split("\t"))
-
-
-def fijar_rotulo(control: str, antes: str, tecla: str, despues: str) -> None:
-    _ROTULOS[control] = (antes, tecla or None, despues)
-
-
-# The controls that the page is served with hidden (the start screen's, estado_inicial.py).
-_OCULTOS: set[str] = set()
-
-
-def ocultar(nombres: set[str]) -> None:
-    _OCULTOS.update(nombres)
+            control, *partes = linea.split("\t")
+            rotulos[control] = rotulo(*partes)
+    return rotulos
 
 
 def _atributos(pares: dict[str, Optional[str]]) -> str:
@@ -49,7 +55,7 @@ def _en_tab(ventana: diseno_ui.Ventana) -> list[str]:
     return [c.nombre for c in ventana.controles if c.clase in ENFOCABLES and c.indice_tab is not None]
 
 
-def _papel_del_marco(marco: diseno_ui.Control, ventana: diseno_ui.Ventana) -> str:
+def _papel_del_marco(marco: diseno_ui.Control, ventana: diseno_ui.Ventana, m: Marcado) -> str:
     """What a frame is to a screen reader. A frame of options is a toolbar: the one kind of group
     whose controls put a screen reader in focus mode (Orca's web script) while they stay radio
     buttons to the player, so that the arrows choose an answer instead of moving the reader's
@@ -57,16 +63,16 @@ def _papel_del_marco(marco: diseno_ui.Control, ventana: diseno_ui.Ventana) -> st
     read (the picture's) is left out."""
     hijos = [c for c in ventana.controles if c.contenedor == marco.nombre]
     if any(c.clase is Clase.OPCION for c in hijos):
-        vacio = ' aria-hidden="true"' if all(c.nombre in _OCULTOS for c in hijos if c.clase is Clase.OPCION) else ""
+        vacio = ' aria-hidden="true"' if all(c.nombre in m.ocultos for c in hijos if c.clase is Clase.OPCION) else ""
         return f' role="toolbar" aria-orientation="vertical"{vacio}'
     if all(c.clase is Clase.IMAGEN for c in hijos):
         return ' aria-hidden="true"'
     return ""
 
 
-def _boton(c: diseno_ui.Control, enfoque: bool) -> str:
-    antes, tecla, despues = _ROTULOS[c.nombre]
-    atributos = {"type": "button", "id": c.nombre, "class": "boton", "hidden": _oculto(c)}
+def _boton(c: diseno_ui.Control, enfoque: bool, m: Marcado) -> str:
+    antes, tecla, despues = m.rotulos[c.nombre]
+    atributos = {"type": "button", "id": c.nombre, "class": "boton", "hidden": _oculto(c, m)}
     if tecla:
         # The page's script presses the button for Alt and this key.
         atributos["aria-keyshortcuts"] = f"Alt+{tecla.upper()}"
@@ -76,15 +82,15 @@ def _boton(c: diseno_ui.Control, enfoque: bool) -> str:
     return f"<button{_atributos(atributos)}>{rotulo}</button>"
 
 
-def _oculto(c: diseno_ui.Control) -> Optional[str]:
-    return "" if c.nombre in _OCULTOS else None
+def _oculto(c: diseno_ui.Control, m: Marcado) -> Optional[str]:
+    return "" if c.nombre in m.ocultos else None
 
 
-def _control(c: diseno_ui.Control, hijos: str, enfoque: bool, ventana: diseno_ui.Ventana) -> str:
-    oculto = _atributos({"hidden": _oculto(c)})
+def _control(c: diseno_ui.Control, hijos: str, enfoque: bool, ventana: diseno_ui.Ventana, m: Marcado) -> str:
+    oculto = _atributos({"hidden": _oculto(c, m)})
     if c.clase is Clase.MARCO:
         leyenda = f"<legend>{escape(c.texto)}</legend>" if c.texto else ""
-        papel = _papel_del_marco(c, ventana)
+        papel = _papel_del_marco(c, ventana, m)
         return f'<fieldset id="{c.nombre}" class="marco"{papel}{oculto}>{leyenda}{hijos}</fieldset>'
     if c.clase is Clase.CONTENEDOR:
         return f'<div id="{c.nombre}" class="contenedor"{oculto}>{hijos}</div>'
@@ -99,24 +105,23 @@ def _control(c: diseno_ui.Control, hijos: str, enfoque: bool, ventana: diseno_ui
             f"<span>{escape(c.texto)}</span></label>"
         )
     if c.clase is Clase.BOTON:
-        return _boton(c, enfoque)
+        return _boton(c, enfoque, m)
     if c.clase is Clase.IMAGEN:
-        # The picture, copied beside the page; it says nothing that the texts do not.
-        archivo = os.path.basename(c.imagen)
+        # The picture, in the page; it says nothing that the texts do not.
         return (
-            f'<img id="{c.nombre}" class="imagen" src="{escape(archivo)}" alt=""'
+            f'<img id="{c.nombre}" class="imagen" src="{escape(m.imagenes[c.imagen])}" alt=""'
             f' width="{c.lugar.ancho}" height="{c.lugar.alto}"{oculto}>'
         )
     raise ValueError(f"clase sin HTML: {c.clase}")
 
 
-def controles(ventana: diseno_ui.Ventana) -> str:
+def controles(ventana: diseno_ui.Ventana, m: Marcado) -> str:
     """The controls of the window's client area, nested and stacked as the design writes them."""
     primero = next(iter(_en_tab(ventana)), None)
 
     def dentro_de(contenedor: Optional[str]) -> str:
         return "".join(
-            _control(c, dentro_de(c.nombre), c.nombre == primero, ventana)
+            _control(c, dentro_de(c.nombre), c.nombre == primero, ventana, m)
             for c in ventana.documento
             if c.contenedor == contenedor
         )
@@ -124,7 +129,7 @@ def controles(ventana: diseno_ui.Ventana) -> str:
     return dentro_de(None)
 
 
-def ventana(v: diseno_ui.Ventana) -> str:
+def ventana(v: diseno_ui.Ventana, m: Marcado) -> str:
     """A window with its title bar: a modal one as a dialog, the main one as the page's main part,
     shown as its load event leaves it."""
     titulo = f"{v.nombre}-titulo"
@@ -133,7 +138,7 @@ def ventana(v: diseno_ui.Ventana) -> str:
     # The title bar is decoration to a screen reader: the window is named by its title, and the
     # close box is the pointer's way to close.
     barra = f'<div class="barra" aria-hidden="true"><span id="{titulo}" class="titulo">{escape(v.titulo)}</span>{CAJA_CERRAR}</div>'
-    cuerpo = f'{barra}<div class="cliente">{controles(v)}</div>'
+    cuerpo = f'{barra}<div class="cliente">{controles(v, m)}</div>'
     if v.modal:
         # What the window behind has to say as the dialog opens is said from within the dialog, in
         # one order: it goes before the title in the dialog's name, and the dialog's labels are its

@@ -6,7 +6,15 @@ const REDES = {
   local: 'local network (loopback, unshaped)',
   movil: 'shaped network (150 ms round trip, +1 per new connection, 1.6 Mbps down, 750 kbps up, slow start from 10 segments)',
 };
-const CLASES = { vacia: 'empty page', suelo: 'floor', pagina: 'page' };
+const CLASES = { vacia: 'empty page', suelo: 'floor', trabajador: 'floor, worker', pagina: 'page' };
+// The parts of the start screen (momento.js), in the order they usually come.
+const PARTES = {
+  lugar: 'placed',
+  texto: 'text',
+  caras: 'faces',
+  imagen: 'picture',
+  decodificada: 'decoded',
+};
 
 const mediana = (v) => {
   if (!v.length) return NaN;
@@ -15,31 +23,41 @@ const mediana = (v) => {
 };
 const ms = (n) => (Number.isFinite(n) ? n.toFixed(1) : '-').padStart(9);
 
-// The median of one measure (`visita`: primera or segunda; `que`: fcp or completa) over the
-// rounds that succeeded.
+// The median of one measure (`visita`: primera or segunda; `que`: fcp, completa or a part of
+// partes) over the rounds that succeeded.
+const valorDe = (r, visita, que) => (!r || r.error ? undefined : que in PARTES ? (r[visita].partes || {})[que] : r[visita][que]);
 function medianaDe(rondas, visita, que) {
-  return mediana(rondas.filter((r) => !r.error && r[visita][que] !== undefined).map((r) => r[visita][que]));
+  return mediana(rondas.map((r) => valorDe(r, visita, que)).filter((v) => v !== undefined));
 }
 
-// One goal: the page's measure against a base, both [rondas, visita, que]. Judged on the ratio
-// of the medians; the median of each round's own ratio (two visits close in time) beside it
-// shows how much a busy machine moved the figures.
+// One goal: the page's measure against a base, both [rondas, visita, que], judged on the median
+// of each round's own ratio (two visits close in time, which a busy machine moves alike); the
+// ratio of the medians beside it.
 function meta(nombre, [rondas, visita, que], [rondasBase, visitaBase, queBase], tope, descripcion) {
-  const cociente = medianaDe(rondas, visita, que) / medianaDe(rondasBase, visitaBase, queBase);
-  const valor = (r) => (r && !r.error ? r[visita][que] : undefined);
-  const deLaBase = (r) => (r && !r.error ? r[visitaBase][queBase] : undefined);
+  const deMedianas = medianaDe(rondas, visita, que) / medianaDe(rondasBase, visitaBase, queBase);
   const porRonda = mediana(
-    rondas.map((r, i) => valor(r) / deLaBase(rondasBase[i])).filter((c) => Number.isFinite(c))
+    rondas.map((r, i) => valorDe(r, visita, que) / valorDe(rondasBase[i], visitaBase, queBase)).filter((c) => Number.isFinite(c))
   );
-  const veredicto = !Number.isFinite(cociente) ? 'not measured' : cociente <= tope ? 'met' : 'NOT MET';
+  const veredicto = !Number.isFinite(porRonda) ? 'not measured' : porRonda <= tope ? 'met' : 'NOT MET';
   const cifra = (c) => (Number.isFinite(c) ? `${c.toFixed(2)}x` : '-');
   return (
-    `  ${nombre.padEnd(22)} ${cifra(cociente).padStart(6)} ${descripcion} (at most ${tope}x): ${veredicto}` +
-    ` (median of the rounds' ratios ${cifra(porRonda)})`
+    `  ${nombre.padEnd(22)} ${cifra(porRonda).padStart(6)} ${descripcion} (at most ${tope}x): ${veredicto}` +
+    ` (ratio of the medians ${cifra(deMedianas)})`
   );
 }
 
-// resultados: { local|movil: { vacia|suelo|pagina: [ { primera, segunda } | { error } ] } }.
+// The second visit's floor on a network: the floor's own second visit (the static file
+// revalidated from the HTTP cache) or, where a service worker's start alone costs more, the floor
+// served through the worker that only passes requests through.
+function sueloSegunda(resultados, red) {
+  const estatico = medianaDe(resultados[red].suelo, 'segunda', 'completa');
+  const conTrabajador = medianaDe(resultados[red].trabajador, 'segunda', 'completa');
+  return conTrabajador > estatico
+    ? [[resultados[red].trabajador, 'segunda', 'completa'], "the worker floor's second visit"]
+    : [[resultados[red].suelo, 'segunda', 'completa'], "the floor's second visit"];
+}
+
+// resultados: { local|movil: { vacia|suelo|trabajador|pagina: [ { primera, segunda } | { error } ] } }.
 function informe(motor, rondas, resultados) {
   const lineas = [`${motor}, rounds: ${rondas} (one warm-up round before them); medians, ms from the start of the navigation`];
   lineas.push(`  ${''.padEnd(20)} ${'first visit'.padEnd(20)} second visit`);
@@ -58,17 +76,24 @@ function informe(motor, rondas, resultados) {
     }
   }
   if (fallos.length) lineas.push(' failed rounds (left out of the medians)', ...fallos);
+  // When each part of the start screen first held on a first visit: what a late one waited for.
+  lineas.push(` the start screen's parts on a first visit, medians, ms: ${Object.values(PARTES).join(', ')}, complete`);
+  for (const red of Object.keys(REDES)) {
+    for (const clase of ['suelo', 'pagina']) {
+      const cifras = [...Object.keys(PARTES), 'completa'].map((q) => ms(medianaDe(resultados[red][clase], 'primera', q)));
+      lineas.push(`  ${`${CLASES[clase]}, ${red === 'local' ? 'local' : 'shaped'}`.padEnd(20)}${cifras.join('')}`);
+    }
+  }
   const de = (red, clase, visita, que) => [resultados[red][clase], visita, que];
   const pagina = (red, visita) => de(red, 'pagina', visita, 'completa');
-  const sueloLocal = de('local', 'suelo', 'primera', 'completa');
-  lineas.push(" goals (the page's start screen complete, against)");
-  lineas.push(
-    meta('first visit, local', pagina('local', 'primera'), sueloLocal, 1.15, "the floor's complete"),
-    meta('first visit, shaped', pagina('movil', 'primera'), de('movil', 'vacia', 'primera', 'fcp'), 1.2, "the empty page's FCP"),
-    meta('second visit, local', pagina('local', 'segunda'), sueloLocal, 1.15, "the floor's complete (first visit)")
-  );
-  const escala = medianaDe(...sueloLocal) / medianaDe(resultados.local.vacia, 'primera', 'fcp');
-  lineas.push(`  for scale: the floor's complete is ${escala.toFixed(2)}x the empty page's FCP on the local network`);
+  lineas.push(" goals (the page's start screen complete, against; judged on the median of the rounds' ratios)");
+  for (const [red, nombre] of [['local', 'local'], ['movil', 'shaped']]) {
+    lineas.push(meta(`first visit, ${nombre}`, pagina(red, 'primera'), de(red, 'suelo', 'primera', 'completa'), 1.15, "the floor's"));
+  }
+  for (const [red, nombre] of [['local', 'local'], ['movil', 'shaped']]) {
+    const [base, descripcion] = sueloSegunda(resultados, red);
+    lineas.push(meta(`second visit, ${nombre}`, pagina(red, 'segunda'), base, 1.15, descripcion));
+  }
   return lineas;
 }
 

@@ -1,7 +1,8 @@
 // The web edition's benchmark. In headless Chromium and Firefox ESR, on the local network and on a
-// shaped slow one (red.js), first visits, each in a fresh context, to the page, to an empty page
-// and to the floor (the same start screen as one self-contained file, suelo.js), in turn, each
-// followed by a second visit in the same context (the service worker's copy, for the page). Each
+// shaped slow one (red.js), first visits, each in a fresh context, to the page, to an empty page,
+// to the floor (the same start screen as one self-contained file, suelo.js) and to the floor with
+// a service worker that only passes requests through, in turn, each followed by a second visit in
+// the same context (the service worker's copy, for the page; through its worker, for the last). Each
 // visit gives its first contentful paint and, for the page and the floor, the moment its start
 // screen is complete (momento.js). Before the rounds: what a first visit downloads, what the first
 // responses carry, and the floor held pixel for pixel against the page.
@@ -33,6 +34,11 @@ const PLAZO_RONDA = 90000;
 const VACIA =
   '<!DOCTYPE html><html lang="es"><head><meta charset="utf-8"><title>Vacía</title></head>' +
   '<body style="background:#008080"><p>Test</p></body></html>';
+
+// The least a service worker can be: every request passed through to the network as it is. A
+// second visit through it costs the floor's second visit and the worker's start.
+const TRABAJADOR_DE_PASO = "'use strict';\nself.addEventListener('fetch', (e) => e.respondWith(fetch(e.request)));\n";
+const RUTA_TRABAJADOR = '/trabajador-de-paso.js';
 
 const cerrarContexto = (ctx) => aTiempo(ctx.close(), 15000, 'closing the context').catch(() => {});
 
@@ -79,19 +85,19 @@ async function prepararEn(ctx, lanzado, servidor, extras, local) {
 }
 
 // A first visit in a fresh context and a second one in the same context, once the first is
-// done (for the page: its service worker active) and the host has closed the idle connections.
-async function visitaDoble(lanzado, conexion, url, firma, esPagina) {
+// done (its service worker active: the page's, or the one of `clase` 'trabajador', registered
+// now) and the host has closed the idle connections.
+async function visitaDoble(lanzado, conexion, url, firma, clase) {
   const ctx = await contexto(lanzado);
   try {
     const primera = await visitar(ctx, url, firma);
-    if (esPagina) await esperarTrabajador(primera.p);
+    if (clase === 'trabajador') await primera.p.evaluate((r) => navigator.serviceWorker.register(r), RUTA_TRABAJADOR);
+    if (clase === 'pagina' || clase === 'trabajador') await esperarTrabajador(primera.p);
     await primera.p.close();
     await conexion.cortar();
     const segunda = await visitar(ctx, url, firma);
-    return {
-      primera: { fcp: primera.fcp, completa: primera.completa },
-      segunda: { fcp: segunda.fcp, completa: segunda.completa },
-    };
+    const cifras = ({ fcp, completa, partes }) => ({ fcp, completa, partes });
+    return { primera: cifras(primera), segunda: cifras(segunda) };
   } finally {
     await cerrarContexto(ctx);
   }
@@ -112,18 +118,18 @@ async function medirMotor(motor, servidor, extras, redes) {
         `its screenshot against the page's start screen: ${igual}; faces used: ` +
         preparado.firma.caras.map(([f, p]) => `${f} ${p}`).join(', ')
     );
-    const urls = { vacia: '/vacia.html', suelo: preparado.ruta, pagina: '/' };
+    const urls = { vacia: '/vacia.html', suelo: preparado.ruta, trabajador: preparado.ruta, pagina: '/' };
     const resultados = { local: {}, movil: {} };
     for (const r of Object.keys(resultados)) for (const c of Object.keys(urls)) resultados[r][c] = [];
     for (let i = 0; i <= rondas; i++) {
       for (const [nombreRed, conexion] of Object.entries(redes)) {
         const clases = Object.keys(urls);
-        const orden = [...clases.slice(i % 3), ...clases.slice(0, i % 3)];
+        const orden = [...clases.slice(i % clases.length), ...clases.slice(0, i % clases.length)];
         for (const clase of orden) {
           let r;
           try {
             const firma = clase === 'vacia' ? null : preparado.firma;
-            const visita = visitaDoble(lanzado, conexion, conexion.origen + urls[clase], firma, clase === 'pagina');
+            const visita = visitaDoble(lanzado, conexion, conexion.origen + urls[clase], firma, clase);
             r = await aTiempo(visita, PLAZO_RONDA, `${urls[clase]} (${nombreRed})`);
           } catch (e) {
             r = { error: String(e.message).split('\n')[0] };
@@ -144,7 +150,7 @@ async function medirMotor(motor, servidor, extras, redes) {
 }
 
 (async () => {
-  const extras = { '/vacia.html': VACIA };
+  const extras = { '/vacia.html': VACIA, [RUTA_TRABAJADOR]: TRABAJADOR_DE_PASO };
   const servidor = await servir(sitio, extras);
   const destino = { host: '127.0.0.1', port: Number(new URL(servidor.origen).port) };
   const redes = { local: await red(destino), movil: await red(destino, MOVIL) };

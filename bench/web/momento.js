@@ -32,9 +32,11 @@ function firmaDeInicio() {
 // Notes in window.__inicio.completa the moment (performance.now() in the animation frame that
 // draws it) when the start screen is complete as `firma` describes it: the main window shown in
 // its place with its text, every face of the firma loaded, and the picture loaded and decoded.
-// With no firma it notes nothing (an empty page; the visit that learns the firma).
+// Each of these is also noted in window.__inicio.partes, at the first frame where it holds, so
+// that a late start screen shows what held it. With no firma it notes nothing (an empty page; the
+// visit that learns the firma).
 function medir(firma) {
-  window.__inicio = { completa: undefined };
+  window.__inicio = { completa: undefined, partes: {} };
   if (!firma) return;
   const limpia = (f) => f.trim().replace(/^["']|["']$/g, '');
   const peso = (p) => ({ normal: 400, bold: 700 })[p] || Number(p);
@@ -58,12 +60,25 @@ function medir(firma) {
     }
     return false;
   };
+  const partes = window.__inicio.partes;
+  const anotar = (parte, cumple) => {
+    if (cumple && partes[parte] === undefined) partes[parte] = performance.now();
+    return cumple;
+  };
+  // Each part checked on every frame (none waits for another), so that each is noted when it holds.
   const completa = () => {
     const ventana = document.getElementById('Principal');
-    if (!ventana || !ventana.checkVisibility({ opacityProperty: true, visibilityProperty: true })) return false;
-    const r = ventana.getBoundingClientRect();
-    if ([r.x, r.y, r.width, r.height].some((v, i) => Math.abs(v - firma.lugar[i]) > 0.5)) return false;
-    return ventana.innerText === firma.texto && firma.caras.every(cargada) && pintada();
+    const imagen = document.getElementById('Imagen');
+    const visible = Boolean(ventana && ventana.checkVisibility({ opacityProperty: true, visibilityProperty: true }));
+    const r = visible && ventana.getBoundingClientRect();
+    const cumplen = [
+      anotar('lugar', visible && [r.x, r.y, r.width, r.height].every((v, i) => Math.abs(v - firma.lugar[i]) <= 0.5)),
+      anotar('texto', visible && ventana.innerText === firma.texto),
+      anotar('caras', firma.caras.every(cargada)),
+      anotar('imagen', !imagen || (imagen.complete && imagen.naturalWidth > 0)),
+      anotar('decodificada', pintada()),
+    ];
+    return cumplen.every(Boolean);
   };
   const cuadro = () => {
     if (completa()) window.__inicio.completa = performance.now();

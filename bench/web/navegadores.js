@@ -74,8 +74,8 @@ function contexto(lanzado) {
 
 // Opens `url` in a new tab of `ctx` with momento.js's clock (and `guion`, another function, if
 // given) injected before the page's scripts. Waits for the first contentful paint and, with a
-// firma, the start screen complete. Returns { p, fcp, completa } (ms from the start of the
-// navigation).
+// firma, the start screen complete. Returns { p, fcp, completa, partes } (ms from the start of the
+// navigation; partes, when each part of the start screen first held: momento.js).
 async function visitar(ctx, url, firma, { plazo = 30000, guion = null } = {}) {
   const p = await ctx.newPage();
   await p.bringToFront();
@@ -98,6 +98,7 @@ async function visitar(ctx, url, firma, { plazo = 30000, guion = null } = {}) {
   const r = await p.evaluate(() => ({
     fcp: performance.getEntriesByName('first-contentful-paint')[0].startTime,
     completa: window.__inicio.completa,
+    partes: window.__inicio.partes,
   }));
   return { p, ...r };
 }

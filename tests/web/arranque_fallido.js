@@ -1,7 +1,7 @@
 // The page where it cannot start or cannot have everything, in each engine: without its engine
 // (missing, or served as a web page) the player reads one Spanish line in the page's own message
-// box, and the console gets one line; without its fonts and picture the test still plays, in the
-// fallback fonts.
+// box, and the console gets one line; without the fonts it asks for later (the start screen's face
+// and the picture come in the page) the test still plays, in the fallback fonts.
 //
 // Usage: arranque_fallido.js SITIO   (ZUMBA_MOTORES: the engines, motores.js)
 // With ZUMBA_CAPTURAS=<folder> set, it leaves a screenshot of each message there.
@@ -77,8 +77,8 @@ for (const motor of motores()) {
     });
   }
 
-  test(`${motor}: sin las fuentes ni la imagen, el test se juega con las fuentes de repuesto`, { timeout: PLAZO_FILA }, async () => {
-    const servidor = await servir(sitio, copiaVigilada(sitio), { faltan: ['/fuentes/', '/imagen.gif'] });
+  test(`${motor}: sin las fuentes que pide después, el test se juega con las fuentes de repuesto`, { timeout: PLAZO_FILA }, async () => {
+    const servidor = await servir(sitio, copiaVigilada(sitio), { faltan: ['/fuentes/'] });
     const v = await abrirPagina(motor);
     const consola = vigilar(v, servidor.origen);
     try {
@@ -89,16 +89,19 @@ for (const motor of motores()) {
       const pregunta = await estado(v.p);
       assert.notEqual(pregunta.etiqueta, inicio.etiqueta);
       assert.equal(pregunta.mensaje, false);
-      // Every face named failed: WebKitGTK alone may find one by its local name, since fontconfig
-      // answers "Arial Bold" with its look-alike; none is still loading. The page asks for the faces
-      // that the start screen does not draw after it attaches, so they settle a moment later.
-      const asentadas = () => Array.from(document.fonts, (c) => c.status);
+      // The start screen's face, which the page carries, is in; every face asked for later failed:
+      // WebKitGTK alone may find one by its local name, since fontconfig answers "Arial Bold" with
+      // its look-alike; none is still loading. The page asks for the faces that the start screen
+      // does not draw after it attaches, so they settle a moment later.
+      const asentadas = () => Array.from(document.fonts, (c) => [`${c.family.replace(/"/g, '')} ${c.weight}`, c.status]);
       const fuentes = await esperar(v.p, () => {
-        const estados = Array.from(document.fonts, (c) => c.status);
-        return estados.some((e) => e === 'loading' || e === 'unloaded') ? null : estados;
+        const estados = Array.from(document.fonts, (c) => [`${c.family.replace(/"/g, '')} ${c.weight}`, c.status]);
+        return estados.some(([, e]) => e === 'loading' || e === 'unloaded') ? null : estados;
       }).catch(() => v.p.evaluate(asentadas));
-      const hallada = (s) => s === 'error' || (motor === 'webkit' && s === 'loaded');
-      assert.ok(fuentes.length > 0 && fuentes.every(hallada) && fuentes.includes('error'), JSON.stringify(fuentes));
+      const hallada = ([cara, s]) =>
+        cara === 'Comic Sans MS 700' ? s === 'loaded' : s === 'error' || (motor === 'webkit' && s === 'loaded');
+      assert.ok(fuentes.length > 1 && fuentes.every(hallada), JSON.stringify(fuentes));
+      assert.ok(fuentes.some(([, s]) => s === 'error'), JSON.stringify(fuentes));
       assert.deepEqual((await consola.lineas()).filter((l) => !DEL_NAVEGADOR.test(l)), []);
     } finally {
       await v.cerrar();

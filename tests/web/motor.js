@@ -12,10 +12,11 @@ const { execFileSync } = require('node:child_process');
 
 const { totalDelBanco } = require('./modelo');
 
-const [sitio, transcripcion] = process.argv.slice(2);
-const CrearMotor = require(path.resolve(sitio, 'motor.js'));
+// The folder of the engine built with the tests' exports (motor.js and motor.wasm).
+const [carpeta, transcripcion] = process.argv.slice(2);
+const CrearMotor = require(path.resolve(carpeta, 'motor.js'));
 // Node's fetch cannot read a file path: the module gets its code handed over.
-const binario = fs.readFileSync(path.join(sitio, 'motor.wasm'));
+const binario = fs.readFileSync(path.join(carpeta, 'motor.wasm'));
 
 // The native run's window operations, without the window's states (the page's tests read those).
 function nativa(seleccion, falla = 0) {

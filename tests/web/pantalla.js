@@ -143,9 +143,8 @@ for (const motor of motores()) {
     await esperar(v.p, () => document.fonts.status === 'loaded', undefined, { que: 'las fuentes cargadas' });
     const nuevas = () => filas.servidor.peticiones.slice(desde);
     const archivos = [
-      '/', '/estilo.css', '/fuentes/ComicNeue-Bold.woff2', '/fuentes/ComicNeue-Regular.woff2',
-      '/fuentes/LiberationSans-Bold.woff2', '/imagen.gif', '/motor.js', '/motor.wasm', '/principal.ico', '/principal.js',
-      '/trabajador.js',
+      '/', '/fuentes/ComicNeue-Regular.woff2', '/fuentes/LiberationSans-Bold.woff2', '/motor.js', '/motor.wasm',
+      '/principal.ico', '/principal.js', '/trabajador.js',
     ];
     // The icon, the service worker and its copies come after the start screen, some engines' later.
     for (let i = 0; i < 100 && !archivos.every((a) => nuevas().some((q) => q.ruta === a)); i++) await new Promise((r) => setTimeout(r, 50));

@@ -90,7 +90,7 @@ for (const motor of motores()) {
       await esperarInicio(v.p);
       const antigua = await copiasHechas(v.p);
       // The next build: one file changes, and with it the worker's list.
-      fs.appendFileSync(path.join(copia, 'estilo.css'), '#Fin{outline:0}\n');
+      fs.appendFileSync(path.join(copia, 'principal.js'), '// 9.99\n');
       execFileSync('python3', [
         path.join(WEB, 'generar_trabajador.py'), copia, '9.99', path.join(WEB, 'trabajador.js'), path.join(copia, 'trabajador.js'),
       ]);
@@ -101,8 +101,8 @@ for (const motor of motores()) {
       await v.chromium.contexto.setOffline(true);
       await v.p.goto(servidor.origen + '/');
       await esperarInicio(v.p);
-      const hoja = await v.p.evaluate(async () => (await fetch('estilo.css')).text());
-      assert.match(hoja, /#Fin\{outline:0\}\n$/);
+      const guion = await v.p.evaluate(async () => (await fetch('principal.js')).text());
+      assert.match(guion, /\/\/ 9\.99\n$/);
     } finally {
       await v.cerrar();
       await servidor.cerrar();

@@ -1,8 +1,10 @@
 // What a first visit costs, in each engine: everything the page downloads, the service worker's
-// copies included, as a web host serves it, within 50 KB and nothing twice; the start screen's
-// fonts asked for from the first frame, and no text drawn in a stand-in while they come slowly;
-// and the fonts, cut to the characters the page can show, hold every character of a whole run
-// (Chromium, which names the font of each piece of text).
+// copies included, as a web host serves it, within 50 KB and nothing twice; the page's one
+// response, within the 14.3 KB that a new connection's first round trip carries, drawing the whole
+// start screen (its faces and picture in) while every other file is held back; the other fonts
+// asked for from the first frame, and no text drawn in a stand-in while they come slowly; and the
+// fonts, cut to the characters the page can show, hold every character of a whole run (Chromium,
+// which names the font of each piece of text).
 //
 // Usage: tamano.js SITIO   (ZUMBA_MOTORES: the engines, motores.js)
 'use strict';
@@ -18,6 +20,8 @@ const { esperarInicio, esperar, clic } = require('./jugador');
 
 const [sitio] = process.argv.slice(2);
 const PRESUPUESTO = 50 * 1024;
+// TCP's initial window on a new connection: 10 segments of 1460 bytes.
+const PRIMER_VIAJE = 10 * 1460;
 const filas = servirParaLasFilas(sitio);
 
 // The site's files kept for playing offline, once the service worker has them all.
@@ -78,13 +82,58 @@ for (const motor of motores()) {
     } else {
       assert.deepEqual(repetidas, [], 'pedidas dos veces');
     }
-    for (const esencial of ['/', '/motor.wasm', '/motor.js', '/principal.js', '/estilo.css', '/trabajador.js']) {
+    for (const esencial of ['/', '/motor.wasm', '/motor.js', '/principal.js', '/trabajador.js']) {
       assert.ok(rutas.includes(esencial), esencial);
     }
     const total = visita.reduce((s, q) => s + q.bytes, 0);
     const detalle = visita.map((q) => `${q.ruta} ${q.bytes}`).join(', ');
     assert.ok(total <= PRESUPUESTO, `${total} bytes: ${detalle}`);
     await v.cerrar();
+  });
+
+  test(`${motor}: la respuesta de la página, en 14,3 KB, dibuja la pantalla inicial entera sin ningún otro archivo`, { timeout: PLAZO_FILA }, async (t) => {
+    // WebKitGTK's driver answers nothing while the page waits for a held response.
+    if (motor === 'webkit') return t.skip('el controlador de WebKitGTK no responde mientras la página espera lo retenido');
+    const otros = fs
+      .readdirSync(sitio, { recursive: true, withFileTypes: true })
+      .filter((e) => e.isFile() && e.name !== 'index.html')
+      .map((e) => '/' + path.relative(sitio, path.join(e.parentPath || e.path, e.name)).split(path.sep).join('/'));
+    assert.ok(otros.includes('/motor.wasm') && otros.some((r) => r.startsWith('/fuentes/')), otros.join(' '));
+    const retenido = await servir(sitio, {}, { retenidas: otros });
+    const v = await abrirPagina(motor);
+    try {
+      const ida = v.p.goto(retenido.origen + '/').catch((e) => e);
+      let visto = null;
+      for (let i = 0; i < 300 && !visto; i++) {
+        await new Promise((r) => setTimeout(r, 50));
+        visto = await v.p
+          .evaluate(async () => {
+            const imagen = document.getElementById('Imagen');
+            const boton = document.getElementById('Boton');
+            if (!imagen || !boton || !imagen.complete || document.activeElement !== boton) return null;
+            await imagen.decode();
+            const usadas = ['Etiqueta', 'Boton'].map((id) => {
+              const estilo = getComputedStyle(document.getElementById(id));
+              return estilo.fontFamily.split(',')[0].replace(/"/g, '').trim() + ' ' + estilo.fontWeight;
+            });
+            const caras = Array.from(document.fonts).filter((c) => usadas.includes(c.family.replace(/"/g, '') + ' ' + c.weight));
+            await Promise.all(caras.map((c) => c.loaded));
+            return { imagen: imagen.naturalWidth + 'x' + imagen.naturalHeight, caras: caras.map((c) => c.status), usadas };
+          })
+          .catch(() => null);
+      }
+      assert.ok(visto, 'la pantalla inicial, con el foco en el botón');
+      assert.equal(visto.imagen, '69x150');
+      assert.ok(visto.caras.length >= 1 && visto.caras.every((e) => e === 'loaded'), JSON.stringify(visto));
+      const pedidas = retenido.peticiones.filter((q) => !q.retenida);
+      assert.deepEqual(pedidas.map((q) => q.ruta), ['/'], 'lo pedido que no se retuvo');
+      assert.ok(pedidas[0].bytes <= PRIMER_VIAJE, `la página: ${pedidas[0].bytes} bytes`);
+      retenido.soltar();
+      assert.ok(!((await ida) instanceof Error));
+    } finally {
+      await v.cerrar();
+      await retenido.cerrar();
+    }
   });
 
   test(`${motor}: las fuentes de la página tienen cada carácter de un recorrido entero`, { timeout: PLAZO_FILA }, async (t) => {
