@@ -16,6 +16,7 @@ says of a window comes from its design: places, sizes, texts, colours, fonts, ti
 from __future__ import annotations
 
 import base64
+import glob
 import hashlib
 import os
 import re
@@ -67,6 +68,13 @@ def politica(guion: str) -> str:
         "img-src 'self'; font-src 'self'; connect-src 'self'; worker-src 'self'; manifest-src 'self'; "
         "base-uri 'none'; form-action 'none'"
     )
+
+
+def descripcion() -> str:
+    """The product in one line, as its desktop entry says it: the page's description."""
+    (entrada,) = glob.glob(os.path.join(AQUI, "..", "identity", "*.desktop.in"))
+    with open(entrada, encoding="utf-8") as archivo:
+        return next(l.partition("=")[2] for l in archivo.read().splitlines() if l.startswith("Comment="))
 
 
 def mensaje_de_error(textos: dict[str, str]) -> str:
@@ -131,6 +139,7 @@ def pagina(
         '<html lang="es">\n<head>\n<meta charset="utf-8">\n'
         f'<meta http-equiv="Content-Security-Policy" content="{politica(guion)}">\n'
         '<meta name="referrer" content="no-referrer">\n'
+        f'<meta name="description" content="{escape(descripcion())}.">\n'
         f'<meta name="viewport" content="width={ancho}">\n'
         f"<title>{escape(principal.titulo)}</title>\n"
         f'<link rel="icon" href="{icono}" type="image/x-icon" sizes="16x16">\n'

@@ -50,18 +50,34 @@ def _en_tab(ventana: diseno_ui.Ventana) -> list[str]:
 
 
 def _papel_del_marco(marco: diseno_ui.Control, ventana: diseno_ui.Ventana) -> str:
-    """What a frame is to a screen reader. A frame of options is a toolbar: the one kind of group
-    whose controls put a screen reader in focus mode (Orca's web script) while they stay radio
-    buttons to the player, so that the arrows choose an answer instead of moving the reader's
-    cursor; the page's script hides it while it shows no option. A frame that holds nothing to
-    read (the picture's) is left out."""
+    """What a frame is to a screen reader beyond a group named by its legend: a frame of options is
+    nothing itself, the toolbar around it being their group (_en_barra); a frame that holds nothing
+    to read (the picture's) is left out."""
     hijos = [c for c in ventana.controles if c.contenedor == marco.nombre]
     if any(c.clase is Clase.OPCION for c in hijos):
-        vacio = ' aria-hidden="true"' if all(c.nombre in _OCULTOS for c in hijos if c.clase is Clase.OPCION) else ""
-        return f' role="toolbar" aria-orientation="vertical"{vacio}'
-    if all(c.clase is Clase.IMAGEN for c in hijos):
+        return ' role="none"'
+    if hijos and all(c.clase is Clase.IMAGEN for c in hijos):
         return ' aria-hidden="true"'
     return ""
+
+
+def _id_leyenda(marco: diseno_ui.Control, ventana: diseno_ui.Ventana) -> Optional[str]:
+    """The legend's id, where the toolbar around the frame is named by it (_en_barra)."""
+    hijos = [c for c in ventana.controles if c.contenedor == marco.nombre]
+    return f"{marco.nombre}-leyenda" if any(c.clase is Clase.OPCION for c in hijos) else None
+
+
+def _en_barra(marco: diseno_ui.Control, ventana: diseno_ui.Ventana, html: str) -> str:
+    """A frame of options inside a toolbar named by the frame's legend: the one kind of container
+    that puts a screen reader in focus mode (Orca's web script) while its controls stay radio
+    buttons to the player, so that the arrows choose an answer instead of moving the reader's
+    cursor. The page's script hides the toolbar while it shows no option."""
+    hijos = [c for c in ventana.controles if c.contenedor == marco.nombre]
+    if not any(c.clase is Clase.OPCION for c in hijos):
+        return html
+    vacio = ' aria-hidden="true"' if all(c.nombre in _OCULTOS for c in hijos if c.clase is Clase.OPCION) else ""
+    nombre = f' aria-labelledby="{_id_leyenda(marco, ventana)}"' if marco.texto else ""
+    return f'<div class="opciones" role="toolbar" aria-orientation="vertical"{nombre}{vacio}>{html}</div>'
 
 
 def _boton(c: diseno_ui.Control, enfoque: bool) -> str:
@@ -83,9 +99,10 @@ def _oculto(c: diseno_ui.Control) -> Optional[str]:
 def _control(c: diseno_ui.Control, hijos: str, enfoque: bool, ventana: diseno_ui.Ventana) -> str:
     oculto = _atributos({"hidden": _oculto(c)})
     if c.clase is Clase.MARCO:
-        leyenda = f"<legend>{escape(c.texto)}</legend>" if c.texto else ""
+        leyenda = f"<legend{_atributos({'id': _id_leyenda(c, ventana)})}>{escape(c.texto)}</legend>" if c.texto else ""
         papel = _papel_del_marco(c, ventana)
-        return f'<fieldset id="{c.nombre}" class="marco"{papel}{oculto}>{leyenda}{hijos}</fieldset>'
+        marco = f'<fieldset id="{c.nombre}" class="marco"{papel}{oculto}>{leyenda}{hijos}</fieldset>'
+        return _en_barra(c, ventana, marco)
     if c.clase is Clase.CONTENEDOR:
         return f'<div id="{c.nombre}" class="contenedor"{oculto}>{hijos}</div>'
     if c.clase is Clase.ETIQUETA:
@@ -128,8 +145,6 @@ def ventana(v: diseno_ui.Ventana) -> str:
     """A window with its title bar: a modal one as a dialog, the main one as the page's main part,
     shown as its load event leaves it."""
     titulo = f"{v.nombre}-titulo"
-    # Tab goes round these in this order (foco.js); the page's order is the design's stacking.
-    orden_tab = f' data-orden-tab="{" ".join(_en_tab(v))}"'
     # The title bar is decoration to a screen reader: the window is named by its title, and the
     # close box is the pointer's way to close.
     barra = f'<div class="barra" aria-hidden="true"><span id="{titulo}" class="titulo">{escape(v.titulo)}</span>{CAJA_CERRAR}</div>'
@@ -142,10 +157,13 @@ def ventana(v: diseno_ui.Ventana) -> str:
         aviso = f"{v.nombre}-aviso"
         descripcion = " ".join(c.nombre for c in v.documento if c.clase is Clase.ETIQUETA)
         return (
-            f'<dialog id="{v.nombre}" class="ventana dialogo"{orden_tab} aria-labelledby="{aviso} {titulo}"'
+            f'<dialog id="{v.nombre}" class="ventana dialogo" aria-labelledby="{aviso} {titulo}"'
             f' aria-describedby="{descripcion}"><p id="{aviso}" class="aviso" hidden></p>{cuerpo}</dialog>'
         )
+    # The page's heading is the main window's title, for a screen reader alone: on the screen the
+    # title bar shows it.
+    encabezado = f'<h1 class="solo-lector">{escape(v.titulo)}</h1>'
     return (
-        f'<main id="{v.nombre}" class="ventana herramienta"{orden_tab} aria-labelledby="{titulo}"'
-        f">{cuerpo}</main>"
+        f'<main id="{v.nombre}" class="ventana herramienta" aria-labelledby="{titulo}"'
+        f">{encabezado}{cuerpo}</main>"
     )

@@ -88,14 +88,16 @@ for (const motor of motores()) {
     const boton = await pagina.enfocado(cdp);
     assert.equal(pagina.valor(boton.role), 'button');
     assert.equal(pagina.valor(boton.name), 'Empezar');
-    // The introduction is said once, from the live region, when the page has loaded; the button
-    // does not say it again.
+    // The introduction is the window's own text, which a screen reader reads by itself as the
+    // page loads: neither the button nor the live region says it again.
     assert.ok(!pagina.valor(boton.description));
-    await pagina.arbolCuando(
-      cdp,
-      (lista) => lista.some((n) => pagina.propiedad(n, 'live') === 'polite' && pagina.comoNombre(pagina.textoBajo(lista, n)) === pagina.comoNombre(intro)),
-      'la introducción en la región viva'
-    );
+    const [ventana] = pagina.nodos(nodos, 'main', titulo);
+    assert.ok(pagina.comoNombre(pagina.textoBajo(nodos, ventana)).includes(pagina.comoNombre(intro)), 'la introducción en la ventana');
+    await p.waitForFunction(() => document.readyState === 'complete');
+    await new Promise((r) => setTimeout(r, 300));
+    const ahora = await pagina.arbol(cdp);
+    const dicho = ahora.filter((n) => pagina.propiedad(n, 'live')).map((n) => pagina.textoBajo(ahora, n)).filter(Boolean);
+    assert.deepEqual(dicho, [], 'la región viva, callada');
     assert.equal(pagina.propiedad(boton, 'keyshortcuts'), 'Alt+E');
     assert.deepEqual(pagina.nodos(nodos, 'image'), []);
 
