@@ -54,7 +54,9 @@ function guardarFoco(principal, boton) {
 
   // While a dialog is open the focus stays on its controls, wherever else it tries to go.
   const devolverAlDialogo = () => enDialogo() && devolver(ventanaActiva(principal));
-  // The control that the page's load focused, before this script came.
+  // The control that the page's load focused, before this script came; a reload does not then
+  // scroll the page back to where it was.
+  history.scrollRestoration = 'manual';
   aLaVista(document.activeElement);
   document.addEventListener('focusin', ({ target }) => {
     const ventana = target.closest('.ventana');

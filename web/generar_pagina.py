@@ -124,7 +124,12 @@ def ancho_de_pagina(principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Venta
 
 
 def pagina(
-    principal: diseno_ui.Ventana, dialogos: list[diseno_ui.Ventana], precargas, textos: dict[str, str], guion: str
+    principal: diseno_ui.Ventana,
+    dialogos: list[diseno_ui.Ventana],
+    precargas,
+    textos: dict[str, str],
+    guion: str,
+    anuncio: str,
 ) -> str:
     ancho = ancho_de_pagina(principal, dialogos)
     icono = os.path.basename(principal.icono)
@@ -152,6 +157,11 @@ def pagina(
         f'</head>\n<body bgcolor="{ESCRITORIO}">\n'
         f"{ventanas}\n"
         f'<p id="Fin" hidden>{escape(TEXTO_FIN)} <a href="">{escape(TEXTO_OTRA_VEZ)}</a></p>\n'
+        # What the program says of the start screen, the introduction, for a screen reader to read
+        # with the page, after the focused button: not in the live region, where a screen reader
+        # would announce it again as it arrives (or as the region is made live). The live region
+        # says what each press changes.
+        f'<p class="solo-lector">{escape(anuncio)}</p>\n'
         '<div id="Aviso" class="solo-lector" aria-live="polite"></div>\n'
         f"{mensaje_de_error(textos)}\n"
         "</body>\n</html>\n"
@@ -190,7 +200,7 @@ def main() -> int:
     precargas = fuentes_web.del_inicio(caras, principal, ocultos)
     os.makedirs(os.path.join(salida, "fuentes"), exist_ok=True)
     with open(os.path.join(salida, "index.html"), "w", encoding="utf-8") as archivo:
-        archivo.write(pagina(principal, dialogos, precargas, textos, guion))
+        archivo.write(pagina(principal, dialogos, precargas, textos, guion, estado_inicial.anuncio(archivo_inicio)))
     with open(os.path.join(salida, "estilo.css"), "w", encoding="utf-8") as archivo:
         archivo.write(estilo(ventanas, caras))
     for ruta in diseno_ui.archivos(ventanas):

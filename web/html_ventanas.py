@@ -50,34 +50,24 @@ def _en_tab(ventana: diseno_ui.Ventana) -> list[str]:
 
 
 def _papel_del_marco(marco: diseno_ui.Control, ventana: diseno_ui.Ventana) -> str:
-    """What a frame is to a screen reader beyond a group named by its legend: a frame of options is
-    nothing itself, the toolbar around it being their group (_en_barra); a frame that holds nothing
-    to read (the picture's) is left out."""
+    """What a frame is to a screen reader beyond a group named by its legend: a frame that holds
+    nothing to read (the picture's) is left out."""
     hijos = [c for c in ventana.controles if c.contenedor == marco.nombre]
-    if any(c.clase is Clase.OPCION for c in hijos):
-        return ' role="none"'
     if hijos and all(c.clase is Clase.IMAGEN for c in hijos):
         return ' aria-hidden="true"'
     return ""
 
 
-def _id_leyenda(marco: diseno_ui.Control, ventana: diseno_ui.Ventana) -> Optional[str]:
-    """The legend's id, where the toolbar around the frame is named by it (_en_barra)."""
-    hijos = [c for c in ventana.controles if c.contenedor == marco.nombre]
-    return f"{marco.nombre}-leyenda" if any(c.clase is Clase.OPCION for c in hijos) else None
-
-
 def _en_barra(marco: diseno_ui.Control, ventana: diseno_ui.Ventana, html: str) -> str:
-    """A frame of options inside a toolbar named by the frame's legend: the one kind of container
-    that puts a screen reader in focus mode (Orca's web script) while its controls stay radio
-    buttons to the player, so that the arrows choose an answer instead of moving the reader's
-    cursor. The page's script hides the toolbar while it shows no option."""
+    """A frame of options inside a toolbar: the one kind of container that puts a screen reader in
+    focus mode (Orca's web script) while its controls stay radio buttons to the player, so that
+    the arrows choose an answer instead of moving the reader's cursor. The page's script hides the
+    toolbar while it shows no option."""
     hijos = [c for c in ventana.controles if c.contenedor == marco.nombre]
     if not any(c.clase is Clase.OPCION for c in hijos):
         return html
     vacio = ' aria-hidden="true"' if all(c.nombre in _OCULTOS for c in hijos if c.clase is Clase.OPCION) else ""
-    nombre = f' aria-labelledby="{_id_leyenda(marco, ventana)}"' if marco.texto else ""
-    return f'<div class="opciones" role="toolbar" aria-orientation="vertical"{nombre}{vacio}>{html}</div>'
+    return f'<div class="opciones" role="toolbar" aria-orientation="vertical"{vacio}>{html}</div>'
 
 
 def _boton(c: diseno_ui.Control, enfoque: bool) -> str:
@@ -99,7 +89,7 @@ def _oculto(c: diseno_ui.Control) -> Optional[str]:
 def _control(c: diseno_ui.Control, hijos: str, enfoque: bool, ventana: diseno_ui.Ventana) -> str:
     oculto = _atributos({"hidden": _oculto(c)})
     if c.clase is Clase.MARCO:
-        leyenda = f"<legend{_atributos({'id': _id_leyenda(c, ventana)})}>{escape(c.texto)}</legend>" if c.texto else ""
+        leyenda = f"<legend>{escape(c.texto)}</legend>" if c.texto else ""
         papel = _papel_del_marco(c, ventana)
         marco = f'<fieldset id="{c.nombre}" class="marco"{papel}{oculto}>{leyenda}{hijos}</fieldset>'
         return _en_barra(c, ventana, marco)

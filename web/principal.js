@@ -178,9 +178,9 @@
       if (!principal.isConnected) return;
       aplicarResaltado();
       // Form_Load: the page already shows what it leaves, so nothing changes on the screen; the
-      // engine learns what is shown. The introduction is not said through the live region: it is
-      // the page's text, which a screen reader reads by itself as the page loads (what the engine
-      // would say of the load is taken and dropped, so the first press says only its own).
+      // engine learns what is shown. What it says of it, the introduction, the page is served
+      // saying (generar_pagina.py): a screen reader reads it with the page, after the focused
+      // button.
       const error = m._zumba_cargar();
       m._zumba_anuncio();
       if (document.activeElement === document.body) principal.querySelector('[autofocus]').focus();

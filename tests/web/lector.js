@@ -4,9 +4,9 @@
 // with the arrows only. The final score must be the one that the chosen answers give, and Orca's
 // speech must hold the introduction, every question with its answers and score, the closing text
 // with the final score, the dialog's title, the rating and "Aceptar", each once and in order, and
-// none of the windows' decorations. The introduction is the page's text, which Orca reads by
-// itself as the page loads (in one piece or sentence by sentence): its first words are heard
-// once, the page saying nothing of it again.
+// none of the windows' decorations. The introduction is what Orca reads by itself as the page
+// loads (in one piece or sentence by sentence): its first words and its last are heard once, the
+// page's live region saying nothing of it again.
 //
 // Usage: lector.js SITIO TRANSCRIPCION   (ZUMBA_MOTORES: the engines, motores.js; WebKitGTK has
 // no run here: Orca reads it through a bridge that the driver's browser does not start)

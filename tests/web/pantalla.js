@@ -88,15 +88,16 @@ for (const motor of motores()) {
     const boton = await pagina.enfocado(cdp);
     assert.equal(pagina.valor(boton.role), 'button');
     assert.equal(pagina.valor(boton.name), 'Empezar');
-    // The introduction is the window's own text, which a screen reader reads by itself as the
-    // page loads: neither the button nor the live region says it again.
+    // The introduction is read with the page, after the focused button, from a paragraph for
+    // screen readers; the live region, which would announce it again, and the button say nothing
+    // of it.
     assert.ok(!pagina.valor(boton.description));
-    const [ventana] = pagina.nodos(nodos, 'main', titulo);
-    assert.ok(pagina.comoNombre(pagina.textoBajo(nodos, ventana)).includes(pagina.comoNombre(intro)), 'la introducción en la ventana');
     await p.waitForFunction(() => document.readyState === 'complete');
     await new Promise((r) => setTimeout(r, 300));
-    const ahora = await pagina.arbol(cdp);
-    const dicho = ahora.filter((n) => pagina.propiedad(n, 'live')).map((n) => pagina.textoBajo(ahora, n)).filter(Boolean);
+    const cargado = await pagina.arbol(cdp);
+    const textos = pagina.nodos(cargado, 'StaticText').map((n) => pagina.comoNombre(pagina.valor(n.name)));
+    assert.equal(textos.filter((t) => t === pagina.comoNombre(intro)).length, 2, 'la introducción, en la ventana y tras el botón');
+    const dicho = cargado.filter((n) => pagina.propiedad(n, 'live')).map((n) => pagina.textoBajo(cargado, n)).filter(Boolean);
     assert.deepEqual(dicho, [], 'la región viva, callada');
     assert.equal(pagina.propiedad(boton, 'keyshortcuts'), 'Alt+E');
     assert.deepEqual(pagina.nodos(nodos, 'image'), []);
