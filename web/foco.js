@@ -19,7 +19,7 @@ function ventanaActiva(principal) {
 // The controls of a window that the browser's Tab can reach, in the page's order.
 function enfocables(ventana) {
   return Array.from(ventana.querySelectorAll('button,input,a')).filter(
-    (e) => e.tabIndex >= 0 && !e.disabled && e.checkVisibility()
+    (e) => e.tabIndex >= 0 && e.checkVisibility()
   );
 }
 

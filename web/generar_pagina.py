@@ -133,7 +133,7 @@ def pagina(
 ) -> str:
     ancho = ancho_de_pagina(principal, dialogos)
     icono = os.path.basename(principal.icono)
-    ventanas = "".join(html_ventanas.ventana(v) for v in [principal] + dialogos)
+    ventanas = html_ventanas.ventana(principal, anuncio) + "".join(html_ventanas.ventana(v) for v in dialogos)
     # The faces of the start screen, asked for at once beside the style sheet: the first paint
     # waits for nothing that is asked for later.
     caras = "".join(
@@ -157,11 +157,6 @@ def pagina(
         f'</head>\n<body bgcolor="{ESCRITORIO}">\n'
         f"{ventanas}\n"
         f'<p id="Fin" hidden>{escape(TEXTO_FIN)} <a href="">{escape(TEXTO_OTRA_VEZ)}</a></p>\n'
-        # What the program says of the start screen, the introduction, for a screen reader to read
-        # with the page, after the focused button: not in the live region, where a screen reader
-        # would announce it again as it arrives (or as the region is made live). The live region
-        # says what each press changes.
-        f'<p class="solo-lector">{escape(anuncio)}</p>\n'
         '<div id="Aviso" class="solo-lector" aria-live="polite"></div>\n'
         f"{mensaje_de_error(textos)}\n"
         "</body>\n</html>\n"

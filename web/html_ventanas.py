@@ -131,9 +131,11 @@ def controles(ventana: diseno_ui.Ventana) -> str:
     return dentro_de(None)
 
 
-def ventana(v: diseno_ui.Ventana) -> str:
+def ventana(v: diseno_ui.Ventana, dicho: str = "") -> str:
     """A window with its title bar: a modal one as a dialog, the main one as the page's main part,
-    shown as its load event leaves it."""
+    shown as its load event leaves it, and ending with `dicho`, what the program says of it then,
+    for a screen reader alone: reading on from the focused button as the page loads, it reads it
+    there (the live region, which would announce it again, says only what each press changes)."""
     titulo = f"{v.nombre}-titulo"
     # The title bar is decoration to a screen reader: the window is named by its title, and the
     # close box is the pointer's way to close.
@@ -155,5 +157,5 @@ def ventana(v: diseno_ui.Ventana) -> str:
     encabezado = f'<h1 class="solo-lector">{escape(v.titulo)}</h1>'
     return (
         f'<main id="{v.nombre}" class="ventana herramienta" aria-labelledby="{titulo}"'
-        f">{encabezado}{cuerpo}</main>"
+        f'>{encabezado}{cuerpo}<p class="solo-lector">{escape(dicho)}</p></main>'
     )
