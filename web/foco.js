@@ -46,7 +46,8 @@ function guardarFoco(principal, boton) {
   // Gives the focus back to the window's control that last had it (or to its first one), unless
   // the focus is in the window already.
   const devolver = (ventana) => {
-    if (ventana.contains(document.activeElement)) return;
+    // The window itself is no control (WebKit's Shift+Tab may land on a dialog).
+    if (ventana.contains(document.activeElement) && document.activeElement !== ventana) return;
     const lista = enfocables(ventana);
     const control = lista.includes(ultimo.get(ventana)) ? ultimo.get(ventana) : lista[0];
     if (control) control.focus({ preventScroll: true });
