@@ -36,7 +36,7 @@ function aLaVista(elemento) {
   const r = elemento.getBoundingClientRect();
   const { clientWidth: ancho, clientHeight: alto } = document.documentElement;
   const falta = (desde, hasta, largo) => (desde < 0 ? desde : Math.max(0, Math.min(hasta - largo, desde)));
-  window.scrollBy(falta(r.left, r.right, ancho), falta(r.top, r.bottom, alto));
+  scrollBy(falta(r.left, r.right, ancho), falta(r.top, r.bottom, alto));
 }
 
 function guardarFoco(principal, boton) {
@@ -47,7 +47,8 @@ function guardarFoco(principal, boton) {
   // the focus is in the window already.
   const devolver = (ventana) => {
     // The window itself is no control (WebKit's Shift+Tab may land on a dialog).
-    if (ventana.contains(document.activeElement) && document.activeElement !== ventana) return;
+    const activo = document.activeElement;
+    if (activo !== ventana && ventana.contains(activo)) return;
     const lista = enfocables(ventana);
     const control = lista.includes(ultimo.get(ventana)) ? ultimo.get(ventana) : lista[0];
     if (control) control.focus({ preventScroll: true });
