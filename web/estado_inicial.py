@@ -15,6 +15,8 @@ def aplicar(ventana: diseno_ui.Ventana, ruta: str) -> tuple[dict[str, html_venta
     with open(ruta, encoding="utf-8") as archivo:
         for linea in archivo.read().splitlines():
             operacion, nombre, *resto = linea.split("\t")
+            if operacion == "anuncio":
+                continue
             control = ventana.control(nombre)
             if operacion == "texto":
                 control.texto = resto[0]
@@ -28,3 +30,9 @@ def aplicar(ventana: diseno_ui.Ventana, ruta: str) -> tuple[dict[str, html_venta
             else:
                 raise ValueError(f"operación desconocida: {linea}")
     return rotulos, ocultos
+
+
+def anuncio(ruta: str) -> str:
+    """What the program says of the start screen, which the page is served saying."""
+    with open(ruta, encoding="utf-8") as archivo:
+        return next(l.split("\t", 1)[1] for l in archivo.read().splitlines() if l.startswith("anuncio\t"))

@@ -1,11 +1,13 @@
 // The desktop's rules for the keyboard focus, which a page does not keep by itself: a click on
-// anything in a window that is not a control leaves the focus where it was; a modal dialog keeps
-// it on its own controls; Tab and Shift+Tab go round the controls of the window that takes input.
+// anything in a window that is not a control leaves the focus where it was, or gives it back to
+// the control that last had it; a modal dialog keeps it on its own controls; Tab and Shift+Tab go
+// round the controls of the window that takes input; a control that takes the focus comes into
+// view.
 'use strict';
 
 // What takes the focus when clicked. The close boxes do not: on the desktop they are part of the
 // title bar.
-const CONTROLES = 'button:not(.cerrar), input, label.opcion, a';
+const CONTROLES = 'button:not(.cerrar),input,label.opcion,a';
 
 // The window that takes input: the open modal dialog on top, or else the main window.
 function ventanaActiva(principal) {
@@ -14,51 +16,79 @@ function ventanaActiva(principal) {
   return principal.isConnected ? principal : null;
 }
 
-// The controls of a window that Tab stops at, in its tab order: the design's, which the page's
-// build lists on the window (data-orden-tab), or else the page's order. A group of options is one
-// stop, at its selected option.
-function paradasDeTab(ventana) {
-  const listados = ventana.dataset.ordenTab
-    ? ventana.dataset.ordenTab.split(' ').map((id) => document.getElementById(id))
-    : Array.from(ventana.querySelectorAll('button:not(.cerrar), input'));
-  const visibles = listados
-    .map((e) => (e && e.matches('label') ? e.querySelector('input') : e))
-    .filter((e) => e && e.tabIndex >= 0 && !e.disabled && e.checkVisibility());
-  return visibles.filter((e) => {
-    if (e.type !== 'radio') return true;
-    const grupo = visibles.filter((o) => o.type === 'radio' && o.name === e.name);
-    return e.checked || (!grupo.some((o) => o.checked) && e === grupo[0]);
-  });
+// The controls of a window that the browser's Tab can reach, in the page's order.
+function enfocables(ventana) {
+  return Array.from(ventana.querySelectorAll('button,input,a')).filter(
+    (e) => e.tabIndex >= 0 && e.checkVisibility()
+  );
 }
 
 // The resizing grip of a sizable window's corner, which a click must reach.
-function enElAsa(evento) {
-  const cliente = evento.target;
-  if (!cliente.classList || !cliente.classList.contains('cliente')) return false;
-  if (getComputedStyle(cliente).resize === 'none') return false;
-  const caja = cliente.getBoundingClientRect();
-  return evento.clientX >= caja.right - 16 && evento.clientY >= caja.bottom - 16;
+function enElAsa({ target, clientX, clientY }) {
+  if (!target.matches('.cliente') || getComputedStyle(target).resize === 'none') return false;
+  const caja = target.getBoundingClientRect();
+  return clientX >= caja.right - 16 && clientY >= caja.bottom - 16;
+}
+
+// Scrolls the page, and only the page, so that the element is whole on the screen where it fits:
+// a window's own client area keeps its place.
+function aLaVista(elemento) {
+  const r = elemento.getBoundingClientRect();
+  const { clientWidth: ancho, clientHeight: alto } = document.documentElement;
+  const falta = (desde, hasta, largo) => (desde < 0 ? desde : Math.max(0, Math.min(hasta - largo, desde)));
+  scrollBy(falta(r.left, r.right, ancho), falta(r.top, r.bottom, alto));
 }
 
 function guardarFoco(principal, boton) {
   const enDialogo = () => document.querySelector('dialog[open]') !== null;
+  // The control of each window that last had the focus, which a click on the window gives it back.
+  const ultimo = new WeakMap();
+  // Gives the focus back to the window's control that last had it (or to its first one), unless
+  // the focus is in the window already.
+  const devolver = (ventana) => {
+    // The window itself is no control (WebKit's Shift+Tab may land on a dialog).
+    const activo = document.activeElement;
+    if (activo !== ventana && ventana.contains(activo)) return;
+    const lista = enfocables(ventana);
+    const control = lista.includes(ultimo.get(ventana)) ? ultimo.get(ventana) : lista[0];
+    if (control) control.focus({ preventScroll: true });
+  };
+
+  // While a dialog is open the focus stays on its controls, wherever else it tries to go.
+  const devolverAlDialogo = () => enDialogo() && devolver(ventanaActiva(principal));
+  // The control that the page's load focused, before this script came; a reload does not then
+  // scroll the page back to where it was.
+  history.scrollRestoration = 'manual';
+  aLaVista(document.activeElement);
+  document.addEventListener('focusin', ({ target }) => {
+    const ventana = target.closest('.ventana');
+    if (ventana && target.matches(CONTROLES)) ultimo.set(ventana, target);
+    aLaVista(target);
+    devolverAlDialogo();
+  });
 
   document.addEventListener(
     'mousedown',
     (evento) => {
-      const objetivo = evento.target instanceof Element ? evento.target : null;
+      const objetivo = evento.target;
       const activa = ventanaActiva(principal);
-      const control = objetivo && objetivo.closest(CONTROLES);
-      // The desktop around the windows is the player's own, unless a dialog holds the input.
-      if (!enDialogo() && !(objetivo && objetivo.closest('.ventana'))) return;
-      if (objetivo && enElAsa(evento)) return;
-      // The focus moves only as the page says (the click itself still comes): a click on a
-      // control gives it the focus, in every engine, and any other click leaves it where it is.
-      evento.preventDefault();
-      if (control && activa && activa.contains(control)) {
-        const enfocable = control.matches('label') ? control.querySelector('input') : control;
-        if (enfocable) enfocable.focus({ preventScroll: true });
+      // The desktop around the windows is the player's own, unless a dialog holds the input: a
+      // click there leaves the window inactive.
+      if (!enDialogo() && !objetivo.closest('.ventana')) return;
+      if (enElAsa(evento)) {
+        // The grip's drag goes on as the browser does it; the focus stays where it was.
+        const antes = document.activeElement;
+        if (antes) setTimeout(() => antes.focus({ preventScroll: true }));
+        return;
       }
+      // The focus moves only as the page says (the click itself still comes): a click on a
+      // control gives it the focus, in every engine; any other click in the window leaves it where
+      // it is, or gives it back to the control that last had it.
+      evento.preventDefault();
+      const control = objetivo.closest(CONTROLES);
+      const enfocable = control && activa && activa.contains(control) && (control.querySelector('input') || control);
+      if (enfocable) enfocable.focus({ preventScroll: true });
+      else devolver(activa);
     },
     true
   );
@@ -69,38 +99,39 @@ function guardarFoco(principal, boton) {
     'click',
     (evento) => {
       const activa = ventanaActiva(principal);
-      if (!enDialogo() || !activa || (evento.target instanceof Node && activa.contains(evento.target))) return;
+      if (!enDialogo() || !activa || activa.contains(evento.target)) return;
       evento.preventDefault();
       evento.stopImmediatePropagation();
     },
     true
   );
 
+  // Tab and Shift+Tab are the browser's within the window (a group of radio buttons sharing a
+  // name is one stop, at its selected one); at the window's ends the focus is put just outside
+  // the other end, on an empty mark of the window's own, and the browser's Tab goes on from there.
+  for (const ventana of document.querySelectorAll('.ventana')) {
+    const [inicio, fin] = [0, 0].map(() => Object.assign(document.createElement('span'), { tabIndex: -1 }));
+    ventana.prepend(inicio);
+    ventana.append(fin);
+  }
   document.addEventListener(
     'keydown',
     (evento) => {
       if (evento.key !== 'Tab' || evento.altKey || evento.ctrlKey || evento.metaKey) return;
       const activa = ventanaActiva(principal);
       if (!activa) return;
-      const paradas = paradasDeTab(activa);
-      evento.preventDefault();
-      if (!paradas.length) return;
-      const actual = paradas.indexOf(document.activeElement);
-      const paso = evento.shiftKey ? -1 : 1;
-      const siguiente = actual < 0 ? (evento.shiftKey ? paradas.length - 1 : 0) : actual + paso;
-      paradas[(siguiente + paradas.length) % paradas.length].focus();
+      const lista = enfocables(activa);
+      const actual = document.activeElement;
+      const en = lista.indexOf(actual);
+      // Anything past the focused control on the way Tab goes, but its own group's buttons.
+      const resto = en < 0 ? [] : evento.shiftKey ? lista.slice(0, en) : lista.slice(en + 1);
+      if (resto.some((e) => e.type !== 'radio' || e.name !== actual.name || actual.type !== 'radio')) return;
+      if (!lista.length) return evento.preventDefault();
+      (evento.shiftKey ? activa.lastChild : activa.firstChild).focus({ preventScroll: true });
     },
     true
   );
 
-  // While a dialog is open the focus stays on its controls, wherever else it tries to go.
-  const devolverAlDialogo = () => {
-    const activa = ventanaActiva(principal);
-    if (!enDialogo() || !activa) return;
-    const paradas = paradasDeTab(activa);
-    if (paradas.length && !paradas.includes(document.activeElement)) paradas[0].focus();
-  };
-  document.addEventListener('focusin', devolverAlDialogo);
   document.addEventListener('focusout', () => setTimeout(devolverAlDialogo));
 
   // After a dialog closes, by any means, the main window's button has the focus again.

@@ -75,12 +75,14 @@ def leer_textos(ruta: str) -> dict[str, str]:
 
 
 def caracteres(cara: Cara, ventanas: list[diseno_ui.Ventana], textos: dict[str, str]) -> str:
-    """Every character that a control drawn in this face can show, the blank always among them."""
+    """Every character that a control drawn in this face can show, the blank always among them. A
+    button's caption is taken as the caption rule shows it, from `textos` (textos_web.cpp)."""
     juntos = {" "}
     for ventana in ventanas:
         for control in ventana.controles:
             if (control.fuente.familia, control.fuente.negrita) == (cara.familia, cara.negrita):
-                juntos.update(control.texto.replace("&", ""))
+                if control.clase is not diseno_ui.Clase.BOTON:
+                    juntos.update(control.texto)
                 juntos.update(textos.get(control.nombre, ""))
     return "".join(sorted(juntos))
 

@@ -18,6 +18,7 @@ its design: places, sizes, texts, colours, fonts, titles, tab order.
 from __future__ import annotations
 
 import base64
+import glob
 import hashlib
 import mimetypes
 import os
@@ -82,6 +83,13 @@ def en_datos(tipo: str, contenido: bytes) -> str:
     return f"data:{tipo};base64,{base64.b64encode(contenido).decode('ascii')}"
 
 
+def descripcion() -> str:
+    """The product in one line, as its desktop entry says it: the page's description."""
+    (entrada,) = glob.glob(os.path.join(AQUI, "..", "identity", "*.desktop.in"))
+    with open(entrada, encoding="utf-8") as archivo:
+        return next(l.partition("=")[2] for l in archivo.read().splitlines() if l.startswith("Comment="))
+
+
 def mensaje_de_error(textos: dict[str, str]) -> str:
     """The box for an error that a handler left uncaught, and for an engine that cannot be loaded;
     its title and button are written in, so that it can be shown without the engine."""
@@ -135,15 +143,19 @@ def pagina(
     textos: dict[str, str],
     guion: str,
     estilo: str,
+    anuncio: str,
 ) -> str:
     ancho = ancho_de_pagina(principal, dialogos)
     icono = os.path.basename(principal.icono)
-    ventanas = "".join(html_ventanas.ventana(v, marcado) for v in [principal] + dialogos)
+    ventanas = html_ventanas.ventana(principal, marcado, anuncio) + "".join(
+        html_ventanas.ventana(v, marcado) for v in dialogos
+    )
     return (
         "<!DOCTYPE html>\n"
         '<html lang="es">\n<head>\n<meta charset="utf-8">\n'
         f'<meta http-equiv="Content-Security-Policy" content="{politica(guion, estilo)}">\n'
         '<meta name="referrer" content="no-referrer">\n'
+        f'<meta name="description" content="{escape(descripcion())}.">\n'
         f'<meta name="viewport" content="width={ancho}">\n'
         f"<title>{escape(principal.titulo)}</title>\n"
         f'<link rel="icon" href="{icono}" type="image/x-icon" sizes="16x16">\n'
@@ -219,7 +231,9 @@ def main() -> int:
         if os.path.exists(os.path.join(salida, viejo)):
             os.remove(os.path.join(salida, viejo))
     with open(os.path.join(salida, "index.html"), "w", encoding="utf-8") as archivo:
-        archivo.write(pagina(principal, dialogos, marcado, textos, guion, estilo(ventanas, caras)))
+        archivo.write(
+            pagina(principal, dialogos, marcado, textos, guion, estilo(ventanas, caras), estado_inicial.anuncio(archivo_inicio))
+        )
     manifiesto_web.escribir(salida, producto, ESCRITORIO, principal.fondo.hex())
     return 0
 

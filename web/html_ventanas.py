@@ -55,19 +55,25 @@ def _en_tab(ventana: diseno_ui.Ventana) -> list[str]:
     return [c.nombre for c in ventana.controles if c.clase in ENFOCABLES and c.indice_tab is not None]
 
 
-def _papel_del_marco(marco: diseno_ui.Control, ventana: diseno_ui.Ventana, m: Marcado) -> str:
-    """What a frame is to a screen reader. A frame of options is a toolbar: the one kind of group
-    whose controls put a screen reader in focus mode (Orca's web script) while they stay radio
-    buttons to the player, so that the arrows choose an answer instead of moving the reader's
-    cursor; the page's script hides it while it shows no option. A frame that holds nothing to
-    read (the picture's) is left out."""
+def _papel_del_marco(marco: diseno_ui.Control, ventana: diseno_ui.Ventana) -> str:
+    """What a frame is to a screen reader beyond a group named by its legend: a frame that holds
+    nothing to read (the picture's) is left out."""
     hijos = [c for c in ventana.controles if c.contenedor == marco.nombre]
-    if any(c.clase is Clase.OPCION for c in hijos):
-        vacio = ' aria-hidden="true"' if all(c.nombre in m.ocultos for c in hijos if c.clase is Clase.OPCION) else ""
-        return f' role="toolbar" aria-orientation="vertical"{vacio}'
-    if all(c.clase is Clase.IMAGEN for c in hijos):
+    if hijos and all(c.clase is Clase.IMAGEN for c in hijos):
         return ' aria-hidden="true"'
     return ""
+
+
+def _en_barra(marco: diseno_ui.Control, ventana: diseno_ui.Ventana, html: str, m: Marcado) -> str:
+    """A frame of options inside a toolbar: the one kind of container that puts a screen reader in
+    focus mode (Orca's web script) while its controls stay radio buttons to the player, so that
+    the arrows choose an answer instead of moving the reader's cursor. The page's script hides the
+    toolbar while it shows no option."""
+    hijos = [c for c in ventana.controles if c.contenedor == marco.nombre]
+    if not any(c.clase is Clase.OPCION for c in hijos):
+        return html
+    vacio = ' aria-hidden="true"' if all(c.nombre in m.ocultos for c in hijos if c.clase is Clase.OPCION) else ""
+    return f'<div class="opciones" role="toolbar" aria-orientation="vertical"{vacio}>{html}</div>'
 
 
 def _boton(c: diseno_ui.Control, enfoque: bool, m: Marcado) -> str:
@@ -90,8 +96,9 @@ def _control(c: diseno_ui.Control, hijos: str, enfoque: bool, ventana: diseno_ui
     oculto = _atributos({"hidden": _oculto(c, m)})
     if c.clase is Clase.MARCO:
         leyenda = f"<legend>{escape(c.texto)}</legend>" if c.texto else ""
-        papel = _papel_del_marco(c, ventana, m)
-        return f'<fieldset id="{c.nombre}" class="marco"{papel}{oculto}>{leyenda}{hijos}</fieldset>'
+        papel = _papel_del_marco(c, ventana)
+        marco = f'<fieldset id="{c.nombre}" class="marco"{papel}{oculto}>{leyenda}{hijos}</fieldset>'
+        return _en_barra(c, ventana, marco, m)
     if c.clase is Clase.CONTENEDOR:
         return f'<div id="{c.nombre}" class="contenedor"{oculto}>{hijos}</div>'
     if c.clase is Clase.ETIQUETA:
@@ -129,12 +136,12 @@ def controles(ventana: diseno_ui.Ventana, m: Marcado) -> str:
     return dentro_de(None)
 
 
-def ventana(v: diseno_ui.Ventana, m: Marcado) -> str:
+def ventana(v: diseno_ui.Ventana, m: Marcado, dicho: str = "") -> str:
     """A window with its title bar: a modal one as a dialog, the main one as the page's main part,
-    shown as its load event leaves it."""
+    shown as its load event leaves it, and ending with `dicho`, what the program says of it then,
+    for a screen reader alone: reading on from the focused button as the page loads, it reads it
+    there (the live region, which would announce it again, says only what each press changes)."""
     titulo = f"{v.nombre}-titulo"
-    # Tab goes round these in this order (foco.js); the page's order is the design's stacking.
-    orden_tab = f' data-orden-tab="{" ".join(_en_tab(v))}"'
     # The title bar is decoration to a screen reader: the window is named by its title, and the
     # close box is the pointer's way to close.
     barra = f'<div class="barra" aria-hidden="true"><span id="{titulo}" class="titulo">{escape(v.titulo)}</span>{CAJA_CERRAR}</div>'
@@ -147,10 +154,13 @@ def ventana(v: diseno_ui.Ventana, m: Marcado) -> str:
         aviso = f"{v.nombre}-aviso"
         descripcion = " ".join(c.nombre for c in v.documento if c.clase is Clase.ETIQUETA)
         return (
-            f'<dialog id="{v.nombre}" class="ventana dialogo"{orden_tab} aria-labelledby="{aviso} {titulo}"'
+            f'<dialog id="{v.nombre}" class="ventana dialogo" aria-labelledby="{aviso} {titulo}"'
             f' aria-describedby="{descripcion}"><p id="{aviso}" class="aviso" hidden></p>{cuerpo}</dialog>'
         )
+    # The page's heading is the main window's title, for a screen reader alone: on the screen the
+    # title bar shows it.
+    encabezado = f'<h1 class="solo-lector">{escape(v.titulo)}</h1>'
     return (
-        f'<main id="{v.nombre}" class="ventana herramienta"{orden_tab} aria-labelledby="{titulo}"'
-        f">{cuerpo}</main>"
+        f'<main id="{v.nombre}" class="ventana herramienta" aria-labelledby="{titulo}"'
+        f'>{encabezado}{cuerpo}<p class="solo-lector">{escape(dicho)}</p></main>'
     )

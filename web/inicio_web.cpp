@@ -2,9 +2,11 @@
 // one operation per line, so that the page is served already showing the start screen, the state
 // that the load event leaves: "texto<TAB>Control<TAB>text", a button's caption split at its access
 // key by the product's caption rule as "rotulo<TAB>Control<TAB>before<TAB>key<TAB>after", and
-// "visible<TAB>Control<TAB>1|0". Run under Node at build time.
+// "visible<TAB>Control<TAB>1|0"; and last "anuncio<TAB>text", what the program says of that state by
+// the rule every front end shares, which the page is served saying. Run under Node at build time.
 #include "diseno_ventanas.h"
 #include "leyenda.h"
+#include "mostrado.h"
 #include "sesion.h"
 
 #include <cstdio>
@@ -24,6 +26,7 @@ class VentanaInicial final : public VentanaTest {
 public:
     void FijarTexto(ControlTest control, std::string_view texto) override
     {
+        mostrado.Texto(control, texto);
         const std::string_view nombre = NombreControl(control);
         if (diseno::Buscar(diseno::Principal, nombre).clase == diseno::Clase::Boton) {
             const diseno::Leyenda leyenda = diseno::PartirLeyenda(texto);
@@ -40,12 +43,15 @@ public:
     }
     void FijarVisible(ControlTest control, bool visible) override
     {
+        mostrado.Visible(control, visible);
         Escribir("visible\t", "");
         Escribir(NombreControl(control), visible ? "\t1\n" : "\t0\n");
     }
     bool EstaMarcada(ControlTest) override { throw std::logic_error("la carga no lee respuestas"); }
     void MostrarResultado(std::string_view) override { throw std::logic_error("la carga no valora"); }
     void CerrarPrincipal() override { throw std::logic_error("la carga no cierra la ventana"); }
+
+    Mostrado mostrado;
 };
 
 } // namespace
@@ -55,5 +61,7 @@ int main()
     VentanaInicial ventana;
     SesionTest sesion(ventana);
     sesion.Cargar();
+    Escribir("anuncio\t", "");
+    Escribir(ventana.mostrado.Frase(), "\n");
     return 0;
 }

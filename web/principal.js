@@ -6,11 +6,12 @@
   const $ = (id) => document.getElementById(id);
   const principal = $('Principal');
   const boton = $('Boton');
-  const puntuacion = $('LbPuntuacion');
-  const opciones = ['Option1', 'Option2', 'Option3'].map($);
   const dialogo = $('MsgPuntuacion');
   const mensaje = $('MensajeError');
   const aviso = $('Aviso');
+  // The head's script (espera.js): the presses made before the engine is ready, and the access
+  // key a key press names.
+  const espera = window.zumbaEspera;
   let motor = null;
 
   // The control of the main window that an operation names; a name it lacks is an error.
@@ -37,16 +38,14 @@
     elemento.setAttribute('aria-keyshortcuts', 'Alt+' + tecla.toUpperCase());
   }
 
-  // Alt and a button's access key press that button at once, in the window that takes input: the
-  // open modal dialog on top, or else the main window. The page handles them itself: the
-  // browser's own access keys take a different modifier on each system and only reach the page
-  // as typed characters.
+  // Alt and a button's access key press that button at once, in the window that takes input
+  // (foco.js). The page handles them itself: the browser's own access keys take a different
+  // modifier on each system and only reach the page as typed characters.
   function teclaDeAcceso(evento) {
-    if (!evento.altKey || evento.ctrlKey || evento.metaKey || evento.repeat) return;
-    const letra = (/^Key([A-Z])$/.exec(evento.code) || [])[1] || evento.key.toUpperCase();
-    const abiertos = document.querySelectorAll('dialog[open]');
-    const ventana = abiertos.length ? abiertos[abiertos.length - 1] : principal;
-    const destino = ventana.querySelector(`button[aria-keyshortcuts="Alt+${CSS.escape(letra)}"]`);
+    const tecla = espera.tecla(evento);
+    const ventanaActual = ventanaActiva(principal);
+    if (!tecla || !ventanaActual) return;
+    const destino = ventanaActual.querySelector(`button[aria-keyshortcuts="${CSS.escape(tecla)}"]`);
     if (!destino || !destino.checkVisibility()) return;
     evento.preventDefault();
     destino.click();
@@ -79,11 +78,9 @@
     FijarVisible(nombre, visible) {
       const elemento = control(nombre);
       elemento.hidden = !visible;
-      // A frame of answers with none on show is nothing to a screen reader.
-      if (elemento.classList.contains('opcion')) {
-        const marco = elemento.parentElement;
-        marco.setAttribute('aria-hidden', String(!marco.querySelector('.opcion:not([hidden])')));
-      }
+      // A group of answers with none on show is nothing to a screen reader.
+      const grupo = elemento.closest('.opciones');
+      if (grupo) grupo.setAttribute('aria-hidden', String(!grupo.querySelector('.opcion:not([hidden])')));
     },
     EstaMarcada(nombre) {
       const seleccion = control(nombre).querySelector('input[type="radio"]');
@@ -131,8 +128,7 @@
 
   document.addEventListener('keydown', teclaDeAcceso);
   principal.querySelector('.cerrar').addEventListener('click', cerrarPrincipal);
-  // Before the engine is ready, the head's script counts the presses (espera.js).
-  const espera = window.zumbaEspera || { pulsaciones: 0 };
+  // From now on the access key is this script's; the head's script still counts the clicks.
   espera.teclas = true;
   boton.addEventListener('click', () => motor && manejar(() => motor._zumba_pulsar()));
   // OKButton_Click unloads the dialog; its close box and Escape do the same.
@@ -160,14 +156,16 @@
     muestra.remove();
     return comoNumero(color);
   }
+  // Only for the window on show: once it has gone there is nothing to colour.
   function aplicarResaltado() {
+    if (!motor || !principal.isConnected) return;
     const fondo = comoNumero(getComputedStyle(principal.querySelector('.cliente')).backgroundColor);
     const legible = motor._zumba_color_legible(colorDelSistema('HighlightText'), fondo);
     const hex = '#' + legible.toString(16).padStart(6, '0');
     document.documentElement.style.setProperty('--resaltado', hex);
   }
   for (const consulta of ['(prefers-color-scheme: dark)', '(forced-colors: active)', '(prefers-contrast: more)']) {
-    matchMedia(consulta).addEventListener('change', () => motor && aplicarResaltado());
+    matchMedia(consulta).addEventListener('change', aplicarResaltado);
   }
 
   guardarFoco(principal, boton);
@@ -176,17 +174,17 @@
     (m) => {
       motor = m;
       espera.listo = true;
+      // The window closed before its engine came: the program has ended, nothing is loaded.
+      if (!principal.isConnected) return;
       aplicarResaltado();
       // Form_Load: the page already shows what it leaves, so nothing changes on the screen; the
-      // engine learns what is shown. The introduction is said once the page has loaded (a screen
-      // reader starts afresh on a page that has just loaded, and drops what came before).
+      // engine learns what is shown. What it says of it, the introduction, the page is served
+      // saying (generar_pagina.py): a screen reader reads it with the page, after the focused
+      // button.
       const error = m._zumba_cargar();
-      const introduccion = m.UTF8ToString(m._zumba_anuncio());
+      m._zumba_anuncio();
       if (document.activeElement === document.body) principal.querySelector('[autofocus]').focus();
       if (error) mostrarError(m.UTF8ToString(error));
-      const presentar = () => aviso.textContent || (aviso.textContent = introduccion);
-      if (document.readyState === 'complete') setTimeout(presentar);
-      else addEventListener('load', presentar, { once: true });
       // The presses made while the engine was on its way, each once, in order, as a desktop
       // program takes the keys typed while it starts; none behind a modal window or once the
       // window has gone.

@@ -3,8 +3,10 @@
 // characters they will draw, and the texts of the error message box, which the page shows even
 // when the engine cannot be loaded. Run under Node at build time. The texts come from whole runs of the
 // engine, each answer kept throughout, and from the tables that a run may not reach (every rating,
-// every digit of a score).
+// every digit of a score), and the designs' buttons' captions as the caption rule shows them.
 #include "banco_preguntas.h"
+#include "diseno_ventanas.h"
+#include "leyenda.h"
 #include "sesion.h"
 #include "textos_error.h"
 #include "veredicto.h"
@@ -27,7 +29,14 @@ public:
         : m_marcada(marcada)
     {
     }
-    void FijarTexto(ControlTest control, std::string_view texto) override { Escribir(NombreControl(control), texto); }
+    // A button shows its caption by the caption rule, as every front end does.
+    void FijarTexto(ControlTest control, std::string_view texto) override
+    {
+        if (control == ControlTest::Boton)
+            Escribir(NombreControl(control), diseno::PartirLeyenda(texto).Texto());
+        else
+            Escribir(NombreControl(control), texto);
+    }
     void FijarVisible(ControlTest, bool) override { }
     bool EstaMarcada(ControlTest opcion) override { return opcion == m_marcada; }
     void MostrarResultado(std::string_view texto) override { Escribir("LbPuntuac", texto); }
@@ -53,6 +62,10 @@ int main()
     Escribir("LbPuntuacion", TextoPuntuacion(-1234));
     Escribir("LbPuntuacion", TextoPuntuacion(5678));
     Escribir("LbPuntuacion", "0123456789");
+    for (const diseno::Ventana* ventana : {&diseno::Principal, &diseno::MsgPuntuacion})
+        for (const diseno::Control& control : ventana->controles)
+            if (control.clase == diseno::Clase::Boton)
+                Escribir(control.nombre, diseno::PartirLeyenda(control.texto).Texto());
     // The message box of an error, which the page must be able to show without the engine.
     Escribir("MensajeError-titulo", ventanas::TituloPrograma);
     Escribir("MensajeError-aceptar", ventanas::TextoAceptar);

@@ -1,7 +1,8 @@
-// Debian's Chromium, driven by playwright-core, for the web edition's tests and benchmark: started
-// headless with nothing of its own reaching the network, the tests' adapter (motores.js), and
-// pages watched for what must not happen (console errors, uncaught exceptions, violations of the
-// page's policy, requests to any other origin).
+// Debian's Chromium for the web edition's tests, driven by playwright-core: started headless with
+// nothing of its own reaching the network, the tests' adapter (motores.js), and pages watched for
+// what must not happen (console errors, uncaught exceptions, violations of the page's policy,
+// requests to any other origin). The benchmark, which drives its own browsers, takes only the
+// path and the flags from here.
 'use strict';
 
 const { chromium } = require('playwright-core');

@@ -1,7 +1,7 @@
 // Debian's Firefox ESR for the web edition's tests, driven by puppeteer-core over WebDriver BiDi:
 // headless, in a fresh profile of its own that reaches nothing on the network, behind the small
-// page that motores.js promises (goto, keyboard.press, mouse.click, evaluate, waitForFunction,
-// screenshot, setViewportSize). What the rows ask of the system (forced colours, the colour of
+// page that motores.js promises (goto, keyboard.press, mouse.click, move, down and up, evaluate,
+// waitForFunction, screenshot, setViewportSize). What the rows ask of the system (forced colours, the colour of
 // highlighted text, no service workers) is a preference of the profile: a browser of its own.
 'use strict';
 
@@ -79,7 +79,12 @@ function pagina(p) {
         for (const m of partes.reverse()) await p.keyboard.up(m);
       },
     },
-    mouse: { click: (x, y) => p.mouse.click(x, y) },
+    mouse: {
+      click: (x, y) => p.mouse.click(x, y),
+      move: (x, y) => p.mouse.move(x, y),
+      down: () => p.mouse.down(),
+      up: () => p.mouse.up(),
+    },
   };
 }
 

@@ -6,7 +6,7 @@
 // by name, all of them by default)
 'use strict';
 
-const ESCENAS = ['pantalla', 'inicio', 'recorridos', 'reglas', 'arranque_fallido', 'apariencia', 'colores', 'tamano', 'sin_red'];
+const ESCENAS = ['pantalla', 'inicio', 'recorridos', 'reglas', 'arranque_fallido', 'apariencia', 'colores', 'tamano', 'sin_red', 'azar', 'auditoria'];
 
 const nombradas = (process.env.ZUMBA_ESCENAS || ESCENAS.join(',')).split(/[\s,]+/).filter(Boolean);
 for (const escena of nombradas) {

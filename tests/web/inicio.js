@@ -166,7 +166,7 @@ for (const motor of motores()) {
       await v.p.goto(pathToFileURL(path.join(sitio, 'index.html')).href);
       // Firefox lets the page fetch its engine beside it on the disk; Chromium does not.
       await v.p.waitForFunction(
-        () => document.getElementById('MensajeError').open || document.getElementById('Aviso').textContent !== '',
+        () => document.getElementById('MensajeError').open || (window.zumbaEspera && window.zumbaEspera.listo),
         undefined,
         { timeout: 15000 }
       );

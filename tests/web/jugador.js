@@ -5,15 +5,14 @@
 const assert = require('node:assert/strict');
 
 // The start screen with its engine attached: the main window shown with the focus on its button,
-// and the introduction said to a screen reader, which the page does once its engine is ready.
+// and the engine loaded (the head's script hears of it: espera.js).
 function esperarInicio(p) {
   return p.waitForFunction(
     () => {
       const principal = document.getElementById('Principal');
-      const aviso = document.getElementById('Aviso');
       return (
         principal && !principal.hidden && document.activeElement && document.activeElement.id === 'Boton' &&
-        aviso && aviso.textContent !== ''
+        window.zumbaEspera && window.zumbaEspera.listo
       );
     },
     undefined,

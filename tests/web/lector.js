@@ -4,7 +4,9 @@
 // with the arrows only. The final score must be the one that the chosen answers give, and Orca's
 // speech must hold the introduction, every question with its answers and score, the closing text
 // with the final score, the dialog's title, the rating and "Aceptar", each once and in order, and
-// none of the windows' decorations.
+// none of the windows' decorations. The introduction is what Orca reads by itself as the page
+// loads (in one piece or sentence by sentence): its first words and its last are heard once, the
+// page's live region saying nothing of it again.
 //
 // Usage: lector.js SITIO TRANSCRIPCION   (ZUMBA_MOTORES: the engines, motores.js; WebKitGTK has
 // no run here: Orca reads it through a bridge that the driver's browser does not start)
@@ -51,8 +53,14 @@ function guion() {
     q.puntos = runs.map((r) => r.pulsaciones[k + 1].puntuacion - r.pulsaciones[k].puntuacion);
   });
   const fin = runs[0].pulsaciones[40];
+  const introduccion = texto(runs[0].carga.operaciones, 'Etiqueta');
+  const palabras = blancos(introduccion).split(' ');
   return {
-    introduccion: texto(runs[0].carga.operaciones, 'Etiqueta'),
+    introduccion,
+    // Its first and last words: Orca reads the page's text by itself as the page loads, in one
+    // piece or sentence by sentence.
+    primeras: palabras.slice(0, 6).join(' '),
+    ultimas: palabras.slice(-6).join(' '),
     preguntas,
     cierre: texto(fin.operaciones, 'Etiqueta'),
     // The score's text for a total, as the engine writes it.
@@ -79,7 +87,8 @@ async function jugar(escritorio, g, elegir) {
     const ok = await hasta(() => escritorio.dicho().slice(desde).some(condicion), PLAZO, 50);
     assert.ok(ok, `no se oyó ${que}\n${escritorio.dicho().slice(-8).join('\n')}`);
   };
-  await oido(g.introduccion, 'la introducción');
+  await oido(g.primeras, 'el principio de la introducción');
+  await oido(g.ultimas, 'el final de la introducción');
   let desde = escritorio.dicho().length;
   escritorio.teclas('alt+e');
   let marcada = 1;
@@ -127,8 +136,10 @@ function comprobarDicho(dicho, g, elegir, titulo, valoracion) {
     assert.ok(en >= 0, `${que}: falta «${t}» en su sitio en «${todo[linea]}»`);
     return en + blancos(t).length;
   };
-  assert.equal(veces(g.introduccion), 1, 'la introducción, una vez');
-  let ultimo = donde(g.introduccion, 0);
+  // Said once, whatever the pieces: the page does not say again what the reader reads by itself.
+  assert.equal(veces(g.primeras), 1, 'la introducción, una vez');
+  assert.equal(veces(g.ultimas), 1, 'el final de la introducción, una vez');
+  let ultimo = donde(g.primeras, 0);
   let total = 0;
   let dicha = '';
   for (const [i, q] of g.preguntas.entries()) {

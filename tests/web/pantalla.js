@@ -88,14 +88,17 @@ for (const motor of motores()) {
     const boton = await pagina.enfocado(cdp);
     assert.equal(pagina.valor(boton.role), 'button');
     assert.equal(pagina.valor(boton.name), 'Empezar');
-    // The introduction is said once, from the live region, when the page has loaded; the button
-    // does not say it again.
+    // The introduction is read with the page, after the focused button, from a paragraph for
+    // screen readers; the live region, which would announce it again, and the button say nothing
+    // of it.
     assert.ok(!pagina.valor(boton.description));
-    await pagina.arbolCuando(
-      cdp,
-      (lista) => lista.some((n) => pagina.propiedad(n, 'live') === 'polite' && pagina.comoNombre(pagina.textoBajo(lista, n)) === pagina.comoNombre(intro)),
-      'la introducción en la región viva'
-    );
+    await p.waitForFunction(() => document.readyState === 'complete');
+    await new Promise((r) => setTimeout(r, 300));
+    const cargado = await pagina.arbol(cdp);
+    const textos = pagina.nodos(cargado, 'StaticText').map((n) => pagina.comoNombre(pagina.valor(n.name)));
+    assert.equal(textos.filter((t) => t === pagina.comoNombre(intro)).length, 2, 'la introducción, en la ventana y tras el botón');
+    const dicho = cargado.filter((n) => pagina.propiedad(n, 'live')).map((n) => pagina.textoBajo(cargado, n)).filter(Boolean);
+    assert.deepEqual(dicho, [], 'la región viva, callada');
     assert.equal(pagina.propiedad(boton, 'keyshortcuts'), 'Alt+E');
     assert.deepEqual(pagina.nodos(nodos, 'image'), []);
 
