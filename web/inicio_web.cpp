@@ -4,6 +4,7 @@
 // key by the product's caption rule as "rotulo<TAB>Control<TAB>before<TAB>key<TAB>after", and
 // "visible<TAB>Control<TAB>1|0"; and last "anuncio<TAB>text", what the program says of that state by
 // the rule every front end shares, which the page is served saying. Run under Node at build time.
+#include "anuncio.h"
 #include "diseno_ventanas.h"
 #include "leyenda.h"
 #include "mostrado.h"
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -26,7 +28,7 @@ class VentanaInicial final : public VentanaTest {
 public:
     void FijarTexto(ControlTest control, std::string_view texto) override
     {
-        mostrado.Texto(control, texto);
+        mostrado.FijarTexto(control, texto);
         const std::string_view nombre = NombreControl(control);
         if (diseno::Buscar(diseno::Principal, nombre).clase == diseno::Clase::Boton) {
             const diseno::Leyenda leyenda = diseno::PartirLeyenda(texto);
@@ -43,7 +45,7 @@ public:
     }
     void FijarVisible(ControlTest control, bool visible) override
     {
-        mostrado.Visible(control, visible);
+        mostrado.FijarVisible(control, visible);
         Escribir("visible\t", "");
         Escribir(NombreControl(control), visible ? "\t1\n" : "\t0\n");
     }
@@ -61,7 +63,8 @@ int main()
     VentanaInicial ventana;
     SesionTest sesion(ventana);
     sesion.Cargar();
+    std::string puntuacionDicha;
     Escribir("anuncio\t", "");
-    Escribir(ventana.mostrado.Frase(), "\n");
+    Escribir(anuncio::Frase(anuncio::TrasPulsar(ventana.mostrado, puntuacionDicha)), "\n");
     return 0;
 }
