@@ -60,16 +60,26 @@ function guardarFoco(principal, boton) {
   // scroll the page back to where it was.
   history.scrollRestoration = 'manual';
   aLaVista(document.activeElement);
+  // While a mouse button is down the page does not move under the pointer (the press would land
+  // elsewhere, and Firefox drops a scroll made then): the control it focused comes into view once
+  // the button is released.
+  let pulsando = false;
   document.addEventListener('focusin', ({ target }) => {
     const ventana = target.closest('.ventana');
     if (ventana && target.matches(CONTROLES)) ultimo.set(ventana, target);
-    aLaVista(target);
+    if (!pulsando) aLaVista(target);
     devolverAlDialogo();
   });
+  document.addEventListener('mouseup', () => {
+    pulsando = false;
+    setTimeout(() => document.activeElement !== document.body && aLaVista(document.activeElement));
+  });
+  document.addEventListener('keydown', () => (pulsando = false), true);
 
   document.addEventListener(
     'mousedown',
     (evento) => {
+      pulsando = true;
       const objetivo = evento.target;
       const activa = ventanaActiva(principal);
       // The desktop around the windows is the player's own, unless a dialog holds the input: a
