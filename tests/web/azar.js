@@ -7,7 +7,10 @@
 // it was, a control that has just taken the focus is whole on the screen, the score as the engine
 // writes it.
 //
-// The seed is printed; ZUMBA_SEMILLA=<seed> replays a run, ZUMBA_EVENTOS=<n> sets its length.
+// The seed is printed; ZUMBA_SEMILLA=<seed> replays a run, ZUMBA_SEMILLA=azar draws a new one,
+// ZUMBA_EVENTOS=<n> sets its length. The suite runs each engine's fixed seed, so that a run of it
+// fails only on a change: Firefox's is the one that found a control focused by a mouse press left
+// off-screen.
 //
 // Usage: azar.js SITIO   (ZUMBA_MOTORES: the engines, motores.js)
 'use strict';
@@ -22,6 +25,7 @@ const [sitio] = process.argv.slice(2);
 const filas = servirParaLasFilas(sitio);
 
 // Each engine's events within about half a minute on the build machine.
+const SEMILLAS = { chromium: 1626481169, firefox: 3764166478 };
 const EVENTOS = { chromium: 500, firefox: 250 };
 
 // A small generator with a seed of 32 bits (mulberry32): the same seed, the same run.
@@ -204,7 +208,8 @@ async function evento(v, azar, antes, colores, hecho) {
 for (const motor of motores()) {
   test(`${motor}: eventos al azar: la página no se rompe`, { timeout: 180000 }, async (t) => {
     if (motor === 'webkit') return t.skip('basta con Chromium y Firefox: WebKitGTK recibe cada evento tras una ida y vuelta por su driver');
-    const semilla = process.env.ZUMBA_SEMILLA ? Number(process.env.ZUMBA_SEMILLA) : Math.floor(Math.random() * 2 ** 32);
+    const pedida = process.env.ZUMBA_SEMILLA;
+    const semilla = pedida === 'azar' ? Math.floor(Math.random() * 2 ** 32) : pedida ? Number(pedida) : SEMILLAS[motor];
     const eventos = Number(process.env.ZUMBA_EVENTOS || EVENTOS[motor]);
     t.diagnostic(`semilla ${semilla} (ZUMBA_SEMILLA=${semilla} lo repite), ${eventos} eventos`);
     const azar = generador(semilla);
