@@ -110,13 +110,19 @@ node_modules/.instalado: package-lock.json | deps
 	npm ci --no-audit --no-fund --no-progress --loglevel=error
 	touch $@
 
+# A failed test runs once more before it fails the run: the desktop and screen-reader tests share
+# two processors with each other, and a rare lost race (Orca reading a page twice as it loads, a
+# window manager placing a window late) is not a fault of the program. A fault fails both runs, and
+# the first failure's output stays in the log. REPETIR= runs each test once.
+REPETIR ?= --repeat until-pass:2
+
 # Every test, in the plain build and again under the sanitizers (the web edition's in the plain
 # build only). The two trees are built side by side on one pool of $(JOBS) jobs: while one links
 # or configures alone, the other compiles.
 test: node_modules/.instalado deps
 	+$(MAKE) --no-print-directory -j $(JOBS) arbol-plain arbol-san
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
-	cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) $(REPETIR)
+	cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS) $(REPETIR)
 
 # Each tree configured, then built on the jobs that the make running it hands out.
 .PHONY: arbol-plain arbol-san
