@@ -11,9 +11,10 @@ set(ZUMBA_ENDURECIMIENTO_FORTIFICAR -D_FORTIFY_SOURCE=2)
 set(ZUMBA_ENDURECIMIENTO_ENLAZAR -Wl,-z,relro -Wl,-z,now)
 
 # Windows (MinGW-w64): the same stack protector and checked buffer functions, both from GCC's
-# libssp, which the linker brings in (statically, like the rest) when told of the protector; an image that may load anywhere, with data that
-# never runs, and on x86-64 anywhere in the 64-bit space. Windows probes every large stack frame
-# by itself, and its control-flow guard is one GCC cannot emit.
+# libssp, which the linker brings in (statically, like the rest) when told of the protector; an
+# image that may load anywhere, with data that never runs, and on x86-64 anywhere in the 64-bit
+# space. Windows probes every large stack frame by itself, and its control-flow guard is one GCC
+# cannot emit.
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     set(ZUMBA_ENDURECIMIENTO_COMPILAR -fstack-protector-strong -Wformat -Werror=format-security)
     set(ZUMBA_ENDURECIMIENTO_ENLAZAR -fstack-protector-strong -Wl,--dynamicbase -Wl,--nxcompat)

@@ -7,15 +7,18 @@ import diseno_ui
 import html_ventanas
 
 
-def aplicar(ventana: diseno_ui.Ventana, ruta: str) -> tuple[dict[str, html_ventanas.Rotulo], set[str]]:
-    """Puts the load event's texts into the window's controls; answers the captions it set and the
-    names of the controls it hid."""
+def aplicar(ventana: diseno_ui.Ventana, ruta: str) -> tuple[dict[str, html_ventanas.Rotulo], set[str], str]:
+    """Puts the load event's texts into the window's controls; answers the captions it set, the
+    names of the controls it hid, and what the program says of the start screen, which the page is
+    served saying."""
     rotulos: dict[str, html_ventanas.Rotulo] = {}
     ocultos: set[str] = set()
+    anuncio = ""
     with open(ruta, encoding="utf-8") as archivo:
         for linea in archivo.read().splitlines():
             operacion, nombre, *resto = linea.split("\t")
             if operacion == "anuncio":
+                anuncio = nombre
                 continue
             control = ventana.control(nombre)
             if operacion == "texto":
@@ -29,10 +32,4 @@ def aplicar(ventana: diseno_ui.Ventana, ruta: str) -> tuple[dict[str, html_venta
                     ocultos.add(nombre)
             else:
                 raise ValueError(f"operación desconocida: {linea}")
-    return rotulos, ocultos
-
-
-def anuncio(ruta: str) -> str:
-    """What the program says of the start screen, which the page is served saying."""
-    with open(ruta, encoding="utf-8") as archivo:
-        return next(l.split("\t", 1)[1] for l in archivo.read().splitlines() if l.startswith("anuncio\t"))
+    return rotulos, ocultos, anuncio

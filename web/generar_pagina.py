@@ -213,7 +213,7 @@ def main() -> int:
         guion = archivo.read().strip()
     principal, dialogos = ventanas[0], ventanas[1:]
     rotulos = html_ventanas.leer_rotulos(archivo_rotulos)
-    rotulos_inicio, ocultos = estado_inicial.aplicar(principal, archivo_inicio)
+    rotulos_inicio, ocultos, anuncio = estado_inicial.aplicar(principal, archivo_inicio)
     marcado = html_ventanas.Marcado({**rotulos, **rotulos_inicio}, ocultos)
     textos = fuentes_web.leer_textos(archivo_textos)
     inicio = fuentes_web.del_inicio(fuentes_web.caras(ventanas), principal, ocultos)
@@ -231,9 +231,7 @@ def main() -> int:
         if os.path.exists(os.path.join(salida, viejo)):
             os.remove(os.path.join(salida, viejo))
     with open(os.path.join(salida, "index.html"), "w", encoding="utf-8") as archivo:
-        archivo.write(
-            pagina(principal, dialogos, marcado, textos, guion, estilo(ventanas, caras), estado_inicial.anuncio(archivo_inicio))
-        )
+        archivo.write(pagina(principal, dialogos, marcado, textos, guion, estilo(ventanas, caras), anuncio))
     manifiesto_web.escribir(salida, producto, ESCRITORIO, principal.fondo.hex())
     return 0
 

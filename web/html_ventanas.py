@@ -55,21 +55,19 @@ def _en_tab(ventana: diseno_ui.Ventana) -> list[str]:
     return [c.nombre for c in ventana.controles if c.clase in ENFOCABLES and c.indice_tab is not None]
 
 
-def _papel_del_marco(marco: diseno_ui.Control, ventana: diseno_ui.Ventana) -> str:
+def _papel_del_marco(hijos: list[diseno_ui.Control]) -> str:
     """What a frame is to a screen reader beyond a group named by its legend: a frame that holds
     nothing to read (the picture's) is left out."""
-    hijos = [c for c in ventana.controles if c.contenedor == marco.nombre]
     if hijos and all(c.clase is Clase.IMAGEN for c in hijos):
         return ' aria-hidden="true"'
     return ""
 
 
-def _en_barra(marco: diseno_ui.Control, ventana: diseno_ui.Ventana, html: str, m: Marcado) -> str:
+def _en_barra(hijos: list[diseno_ui.Control], html: str, m: Marcado) -> str:
     """A frame of options inside a toolbar: the one kind of container that puts a screen reader in
     focus mode (Orca's web script) while its controls stay radio buttons to the player, so that
     the arrows choose an answer instead of moving the reader's cursor. The page's script hides the
     toolbar while it shows no option."""
-    hijos = [c for c in ventana.controles if c.contenedor == marco.nombre]
     if not any(c.clase is Clase.OPCION for c in hijos):
         return html
     vacio = ' aria-hidden="true"' if all(c.nombre in m.ocultos for c in hijos if c.clase is Clase.OPCION) else ""
@@ -96,9 +94,10 @@ def _control(c: diseno_ui.Control, hijos: str, enfoque: bool, ventana: diseno_ui
     oculto = _atributos({"hidden": _oculto(c, m)})
     if c.clase is Clase.MARCO:
         leyenda = f"<legend>{escape(c.texto)}</legend>" if c.texto else ""
-        papel = _papel_del_marco(c, ventana)
+        dentro = [h for h in ventana.controles if h.contenedor == c.nombre]
+        papel = _papel_del_marco(dentro)
         marco = f'<fieldset id="{c.nombre}" class="marco"{papel}{oculto}>{leyenda}{hijos}</fieldset>'
-        return _en_barra(c, ventana, marco, m)
+        return _en_barra(dentro, marco, m)
     if c.clase is Clase.CONTENEDOR:
         return f'<div id="{c.nombre}" class="contenedor"{oculto}>{hijos}</div>'
     if c.clase is Clase.ETIQUETA:

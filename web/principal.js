@@ -182,6 +182,7 @@
       // saying (generar_pagina.py): a screen reader reads it with the page, after the focused
       // button.
       const error = m._zumba_cargar();
+      // Taken, so that the first press says only what it changes, and dropped: the page says it.
       m._zumba_anuncio();
       if (document.activeElement === document.body) principal.querySelector('[autofocus]').focus();
       if (error) mostrarError(m.UTF8ToString(error));

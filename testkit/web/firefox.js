@@ -1,8 +1,9 @@
 // Debian's Firefox ESR for the web edition's tests, driven by puppeteer-core over WebDriver BiDi:
 // headless, in a fresh profile of its own that reaches nothing on the network, behind the small
 // page that motores.js promises (goto, keyboard.press, mouse.click, move, down and up, evaluate,
-// waitForFunction, screenshot, setViewportSize). What the rows ask of the system (forced colours, the colour of
-// highlighted text, no service workers) is a preference of the profile: a browser of its own.
+// waitForFunction, screenshot, setViewportSize). What the rows ask of the system (forced colours,
+// the colour of highlighted text, no service workers) is a preference of the profile: a browser of
+// its own.
 'use strict';
 
 const puppeteer = require('puppeteer-core');
