@@ -158,3 +158,4 @@ void TestBancoPreguntas::cuarentaEntradas()
 }
 
 QTEST_GUILESS_MAIN(TestBancoPreguntas)
+#include "moc_tst_banco_preguntas.cpp"

@@ -163,3 +163,4 @@ void TestSesion::textoCierre()
 }
 
 QTEST_GUILESS_MAIN(TestSesion)
+#include "moc_tst_sesion.cpp"

@@ -103,3 +103,4 @@ void TestAccesibilidad::testPorTeclado()
 }
 
 QTEST_MAIN(TestAccesibilidad)
+#include "moc_tst_accesibilidad.cpp"

@@ -199,3 +199,4 @@ void TestPrincipal::redimensionar()
 }
 
 QTEST_MAIN(TestPrincipal)
+#include "moc_tst_principal.cpp"

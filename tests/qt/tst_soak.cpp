@@ -128,3 +128,4 @@ void TestSoak::eventosAleatorios()
 }
 
 QTEST_MAIN(TestSoak)
+#include "moc_tst_soak.cpp"

@@ -32,6 +32,7 @@ qt_add_executable(tst_instalador
     prefijo_wine.cpp prefijo_wine.h)
 set_target_properties(tst_instalador PROPERTIES AUTOMOC ON)
 target_link_libraries(tst_instalador PRIVATE escritorio_x diseno Qt6::Test)
+zumba_cabeceras(tst_instalador)
 target_compile_definitions(tst_instalador PRIVATE
     MSI="${MSI}" MSI_ANTERIOR="${MSI_ANTERIOR}" PROGRAMA_WINDOWS="${PROGRAMA_WINDOWS_X86_64}"
     PROGRAMA_ANTERIOR="${PROGRAMA_ANTERIOR}" CONDUCTOR="${CONDUCTOR}"

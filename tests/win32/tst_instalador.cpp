@@ -194,3 +194,4 @@ void TestInstalador::actualizarDesdeLaAnterior()
 }
 
 QTEST_GUILESS_MAIN(TestInstalador)
+#include "moc_tst_instalador.cpp"

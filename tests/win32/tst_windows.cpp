@@ -134,3 +134,4 @@ void TestWindows::testCompleto()
 }
 
 QTEST_GUILESS_MAIN(TestWindows)
+#include "moc_tst_windows.cpp"

@@ -130,3 +130,5 @@ QString TestE2E::RevisarDialogo()
         qWarning() << tipo << estado << tamanos << motif << m_escritorio.GeometriaCliente(dialogo);
     return bien ? dialogo : QString();
 }
+
+#include "moc_prueba_e2e.cpp"

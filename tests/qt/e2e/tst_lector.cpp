@@ -136,3 +136,4 @@ QList<QStringList> TestLector::TeclasDelTest(int* total, QList<int>* totales)
 }
 
 QTEST_GUILESS_MAIN(TestLector)
+#include "moc_tst_lector.cpp"
