@@ -20,6 +20,7 @@ const assert = require('node:assert/strict');
 
 const { motores, abrirPagina, servirParaLasFilas } = require('./motores');
 const { esperarInicio } = require('./jugador');
+const { generador } = require('./generador');
 
 const [sitio] = process.argv.slice(2);
 const filas = servirParaLasFilas(sitio);
@@ -27,19 +28,6 @@ const filas = servirParaLasFilas(sitio);
 // Each engine's events within about half a minute on the build machine.
 const SEMILLAS = { chromium: 1626481169, firefox: 3764166478 };
 const EVENTOS = { chromium: 500, firefox: 250 };
-
-// A small generator with a seed of 32 bits (mulberry32): the same seed, the same run.
-function generador(semilla) {
-  let a = semilla >>> 0;
-  const siguiente = () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = Math.imul(a ^ (a >>> 15), 1 | a);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-  const entero = (n) => Math.floor(siguiente() * n);
-  return { siguiente, entero, uno: (lista) => lista[entero(lista.length)] };
-}
 
 const TECLAS = ['Enter', 'Space', 'Tab', 'Shift+Tab', 'ArrowUp', 'ArrowDown', 'Escape', 'Alt+e', 'Alt+a', 'Alt+s', 'x'];
 const TAMANOS = [[320, 480], [320, 700], [400, 300], [640, 480], [800, 600], [1024, 700], [1280, 900]];
@@ -85,6 +73,9 @@ function leer(p) {
       // Whole on the screen, where it fits.
       aLaVista: !caja || caja.width > ancho || caja.height > alto ||
         (caja.left >= -0.5 && caja.top >= -0.5 && caja.right <= ancho + 0.5 && caja.bottom <= alto + 0.5),
+      // The page has the keyboard (not the browser's own toolbar).
+      enfocada: document.hasFocus(),
+      pantalla: [innerWidth, innerHeight],
       abiertos,
       ventana: ventana ? ventana.id : null,
       cerrada: !$('Principal'),
@@ -205,6 +196,14 @@ async function evento(v, azar, antes, colores, hecho) {
   return null;
 }
 
+// A page of its own at that size, once its start screen takes a press.
+async function abrir(motor, [width, height]) {
+  const v = await abrirPagina(motor, { viewport: { width, height } });
+  await v.p.goto(filas.servidor.origen + '/');
+  await esperarInicio(v.p);
+  return v;
+}
+
 for (const motor of motores()) {
   test(`${motor}: eventos al azar: la página no se rompe`, { timeout: 180000 }, async (t) => {
     if (motor === 'webkit') return t.skip('basta con Chromium y Firefox: WebKitGTK recibe cada evento tras una ida y vuelta por su driver');
@@ -213,7 +212,7 @@ for (const motor of motores()) {
     const eventos = Number(process.env.ZUMBA_EVENTOS || EVENTOS[motor]);
     t.diagnostic(`semilla ${semilla} (ZUMBA_SEMILLA=${semilla} lo repite), ${eventos} eventos`);
     const azar = generador(semilla);
-    const v = await abrirPagina(motor, { viewport: { width: 1024, height: 700 } });
+    let v = await abrir(motor, [1024, 700]);
     // Only Chromium can be told the player's scheme while the page is open.
     const colores = v.chromium
       ? async (a) => {
@@ -223,8 +222,6 @@ for (const motor of motores()) {
       }
       : null;
     try {
-      await v.p.goto(filas.servidor.origen + '/');
-      await esperarInicio(v.p);
       for (let n = 1; n <= eventos; n++) {
         const antes = await leer(v.p);
         const hecho = [];
@@ -237,8 +234,18 @@ for (const motor of motores()) {
         if (ahora.abiertos.length) assert.ok(ahora.focoEn, `el foco fuera del diálogo; ${donde}`);
         if (que === 'ventana' && !ahora.cerrada && ahora.listo) assert.ok(ahora.focoEn, `un clic en la ventana no le da el foco; ${donde}`);
         if (que === 'asa') assert.equal(ahora.foco, antes.foco, `arrastrar el asa se lleva el foco; ${donde}`);
-        if (ahora.foco !== antes.foco && ahora.foco !== 'body') assert.ok(ahora.aLaVista, `el control enfocado, fuera de la pantalla; ${donde}`);
+        if (ahora.foco !== antes.foco && ahora.foco !== 'body' && ahora.enfocada) {
+          assert.ok(ahora.aLaVista, `el control enfocado, fuera de la pantalla; ${donde}`);
+        }
         if (ahora.puntuacion !== null) assert.match(ahora.puntuacion, /^\D+ -?\d+$/, donde);
+        // Firefox puts a Tab past the page's last control in its own toolbar: a player's keys go
+        // there then, and the page gets no focus events, but the driver's keys still reach the page
+        // and its clicks do not bring the keyboard back to it. The player comes back to the page:
+        // a fresh one at the same size.
+        if (!ahora.enfocada) {
+          await v.cerrar();
+          v = await abrir(motor, ahora.pantalla);
+        }
       }
     } finally {
       await v.cerrar();
