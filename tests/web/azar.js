@@ -57,9 +57,11 @@ function listo(p) {
   );
 }
 
-// What the page is like, read in one call.
+// What the page is like, read in one call, once the tasks that the event left the page have run
+// (the control that a mouse press focused comes into view just after the release).
 function leer(p) {
-  return evaluar(p, () => {
+  return evaluar(p, async () => {
+    await new Promise((resolver) => setTimeout(resolver));
     const $ = (id) => document.getElementById(id);
     const activo = document.activeElement;
     const caja = activo && activo !== document.body ? activo.getBoundingClientRect() : null;
@@ -177,7 +179,9 @@ async function evento(v, azar, antes, colores, hecho) {
     hecho.push('el asa arrastrada');
     await p.mouse.move(asa[0] - 4, asa[1] - 4);
     await p.mouse.down();
-    await p.mouse.move(asa[0] + 20 - azar.entero(60), asa[1] + 20 - azar.entero(60));
+    // Within the screen: Firefox's driver moves nowhere else.
+    const dentro = (x, largo) => Math.max(0, Math.min(largo - 1, x));
+    await p.mouse.move(dentro(asa[0] + 20 - azar.entero(60), antes.ancho), dentro(asa[1] + 20 - azar.entero(60), antes.alto));
     await p.mouse.up();
     return 'asa';
   }
