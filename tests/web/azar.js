@@ -57,11 +57,11 @@ function listo(p) {
   );
 }
 
-// What the page is like, read in one call, once the tasks that the event left the page have run
-// (the control that a mouse press focused comes into view just after the release).
-function leer(p) {
-  return evaluar(p, async () => {
-    await new Promise((resolver) => setTimeout(resolver));
+// What the page is like, read in one call; after an event, once the tasks that it left the page
+// have run (the control that a mouse press focused comes into view just after the release).
+function leer(p, trasUnEvento) {
+  return evaluar(p, async (tras) => {
+    if (tras) await new Promise((resolver) => setTimeout(resolver));
     const $ = (id) => document.getElementById(id);
     const activo = document.activeElement;
     const caja = activo && activo !== document.body ? activo.getBoundingClientRect() : null;
@@ -86,7 +86,7 @@ function leer(p) {
       alto,
       puntuacion: $('LbPuntuacion') && !$('LbPuntuacion').hidden ? $('LbPuntuacion').textContent : null,
     };
-  });
+  }, trasUnEvento);
 }
 
 // A point of what the selector names (somewhere inside it), or null where it is not on the screen.
@@ -230,7 +230,7 @@ for (const motor of motores()) {
         const antes = await leer(v.p);
         const hecho = [];
         const que = await evento(v, azar, antes, colores, hecho);
-        const ahora = await leer(v.p);
+        const ahora = await leer(v.p, true);
         const donde = `semilla ${semilla}, evento ${n} (${hecho.join(', ')}): ${JSON.stringify(ahora)}`;
         assert.deepEqual(v.consola, [], donde);
         assert.ok(!ahora.abiertos.includes('MensajeError'), `un mensaje de error; ${donde}`);
