@@ -43,5 +43,5 @@ function aLaVista(elemento) {
   const falta = (desde, hasta, largo) => (desde < 0 ? desde : Math.max(0, Math.min(hasta - largo, desde)));
   scrollBy(falta(r.left, r.right, ancho), falta(r.top, r.bottom, alto));
 }
-// Chromium's autofocus leaves a control that is partly on a narrow screen where it is.
+// The browsers' autofocus leaves a control that is partly on a narrow screen where it is.
 addEventListener('focusin', (e) => window.zumbaEspera.teclas || !e.target.autofocus || aLaVista(e.target));

@@ -242,10 +242,10 @@ for (const motor of motores()) {
           assert.ok(ahora.aLaVista, `el control enfocado, fuera de la pantalla; ${donde}`);
         }
         if (ahora.puntuacion !== null) assert.match(ahora.puntuacion, /^\D+ -?\d+$/, donde);
-        // Firefox puts a Tab past the page's last control in its own toolbar: a player's keys go
-        // there then, and the page gets no focus events, but the driver's keys still reach the page
-        // and its clicks do not bring the keyboard back to it. The player comes back to the page:
-        // a fresh one at the same size.
+        // A Tab past the page's last control takes the keyboard to the browser's own controls: a
+        // player's keys go there then (and Firefox sends the page no focus events), but the
+        // driver's keys still reach the page and its clicks do not bring the keyboard back to it.
+        // The player comes back to the page: a fresh one at the same size.
         if (!ahora.enfocada) {
           await v.cerrar();
           v = await abrir(motor, ahora.pantalla);
