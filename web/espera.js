@@ -2,10 +2,12 @@
 // made while the engine is still on its way, counted from the first paint so that none is lost;
 // the page's script plays them once the engine is ready, each once, in order. A click stands for
 // every way of pressing a button (pointer, touch, Enter, Space, the page's access key); the access
-// key is counted here only until the page's script, which handles it, has arrived.
+// key is counted here only until the page's script, which handles it, has arrived. The control that
+// the page's load focuses comes into view here too, until the page's script keeps the focus.
 'use strict';
 window.zumbaEspera = {
   pulsaciones: 0,
+  // The page's script has come: the access key and the focus are its own.
   teclas: false,
   listo: false,
   // The access key that a key press names, as the buttons write theirs (aria-keyshortcuts:
@@ -32,3 +34,14 @@ for (const tipo of ['click', 'keydown']) {
     }
   }, true);
 }
+
+// Scrolls the page, and only the page, so that the element is whole on the screen where it fits:
+// a window's own client area keeps its place. The page's script (foco.js) uses it too.
+function aLaVista(elemento) {
+  const r = elemento.getBoundingClientRect();
+  const { clientWidth: ancho, clientHeight: alto } = document.documentElement;
+  const falta = (desde, hasta, largo) => (desde < 0 ? desde : Math.max(0, Math.min(hasta - largo, desde)));
+  scrollBy(falta(r.left, r.right, ancho), falta(r.top, r.bottom, alto));
+}
+// The browsers' autofocus leaves a control that is partly on a narrow screen where it is.
+addEventListener('focusin', (e) => window.zumbaEspera.teclas || !e.target.autofocus || aLaVista(e.target));

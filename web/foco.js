@@ -30,15 +30,6 @@ function enElAsa({ target, clientX, clientY }) {
   return clientX >= caja.right - 16 && clientY >= caja.bottom - 16;
 }
 
-// Scrolls the page, and only the page, so that the element is whole on the screen where it fits:
-// a window's own client area keeps its place.
-function aLaVista(elemento) {
-  const r = elemento.getBoundingClientRect();
-  const { clientWidth: ancho, clientHeight: alto } = document.documentElement;
-  const falta = (desde, hasta, largo) => (desde < 0 ? desde : Math.max(0, Math.min(hasta - largo, desde)));
-  scrollBy(falta(r.left, r.right, ancho), falta(r.top, r.bottom, alto));
-}
-
 function guardarFoco(principal, boton) {
   const enDialogo = () => document.querySelector('dialog[open]') !== null;
   // The control of each window that last had the focus, which a click on the window gives it back.
@@ -56,8 +47,9 @@ function guardarFoco(principal, boton) {
 
   // While a dialog is open the focus stays on its controls, wherever else it tries to go.
   const devolverAlDialogo = () => enDialogo() && devolver(ventanaActiva(principal));
-  // The control that the page's load focused, before this script came; a reload does not then
-  // scroll the page back to where it was.
+  // The control that the page's load focused, before this script came (the head's script,
+  // espera.js, which has aLaVista, brought it into view until now); a reload does not then scroll
+  // the page back to where it was.
   history.scrollRestoration = 'manual';
   aLaVista(document.activeElement);
   // While a mouse button is down the page does not move under the pointer (the press would land

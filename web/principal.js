@@ -128,7 +128,8 @@
 
   document.addEventListener('keydown', teclaDeAcceso);
   principal.querySelector('.cerrar').addEventListener('click', cerrarPrincipal);
-  // From now on the access key is this script's; the head's script still counts the clicks.
+  // From now on the access key and the focus are this script's; the head's script still counts the
+  // clicks.
   espera.teclas = true;
   boton.addEventListener('click', () => motor && manejar(() => motor._zumba_pulsar()));
   // OKButton_Click unloads the dialog; its close box and Escape do the same.

@@ -20,6 +20,7 @@ const assert = require('node:assert/strict');
 
 const { motores, abrirPagina, servirParaLasFilas } = require('./motores');
 const { esperarInicio } = require('./jugador');
+const { generador } = require('./generador');
 
 const [sitio] = process.argv.slice(2);
 const filas = servirParaLasFilas(sitio);
@@ -27,19 +28,6 @@ const filas = servirParaLasFilas(sitio);
 // Each engine's events within about half a minute on the build machine.
 const SEMILLAS = { chromium: 1626481169, firefox: 3764166478 };
 const EVENTOS = { chromium: 500, firefox: 250 };
-
-// A small generator with a seed of 32 bits (mulberry32): the same seed, the same run.
-function generador(semilla) {
-  let a = semilla >>> 0;
-  const siguiente = () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = Math.imul(a ^ (a >>> 15), 1 | a);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-  const entero = (n) => Math.floor(siguiente() * n);
-  return { siguiente, entero, uno: (lista) => lista[entero(lista.length)] };
-}
 
 const TECLAS = ['Enter', 'Space', 'Tab', 'Shift+Tab', 'ArrowUp', 'ArrowDown', 'Escape', 'Alt+e', 'Alt+a', 'Alt+s', 'x'];
 const TAMANOS = [[320, 480], [320, 700], [400, 300], [640, 480], [800, 600], [1024, 700], [1280, 900]];
@@ -69,9 +57,11 @@ function listo(p) {
   );
 }
 
-// What the page is like, read in one call.
-function leer(p) {
-  return evaluar(p, () => {
+// What the page is like, read in one call; after an event, once the tasks that it left the page
+// have run (the control that a mouse press focused comes into view just after the release).
+function leer(p, trasUnEvento) {
+  return evaluar(p, async (tras) => {
+    if (tras) await new Promise((resolver) => setTimeout(resolver));
     const $ = (id) => document.getElementById(id);
     const activo = document.activeElement;
     const caja = activo && activo !== document.body ? activo.getBoundingClientRect() : null;
@@ -85,6 +75,9 @@ function leer(p) {
       // Whole on the screen, where it fits.
       aLaVista: !caja || caja.width > ancho || caja.height > alto ||
         (caja.left >= -0.5 && caja.top >= -0.5 && caja.right <= ancho + 0.5 && caja.bottom <= alto + 0.5),
+      // The page has the keyboard (not the browser's own toolbar).
+      enfocada: document.hasFocus(),
+      pantalla: [innerWidth, innerHeight],
       abiertos,
       ventana: ventana ? ventana.id : null,
       cerrada: !$('Principal'),
@@ -93,7 +86,7 @@ function leer(p) {
       alto,
       puntuacion: $('LbPuntuacion') && !$('LbPuntuacion').hidden ? $('LbPuntuacion').textContent : null,
     };
-  });
+  }, trasUnEvento);
 }
 
 // A point of what the selector names (somewhere inside it), or null where it is not on the screen.
@@ -186,7 +179,9 @@ async function evento(v, azar, antes, colores, hecho) {
     hecho.push('el asa arrastrada');
     await p.mouse.move(asa[0] - 4, asa[1] - 4);
     await p.mouse.down();
-    await p.mouse.move(asa[0] + 20 - azar.entero(60), asa[1] + 20 - azar.entero(60));
+    // Within the screen: Firefox's driver moves nowhere else.
+    const dentro = (x, largo) => Math.max(0, Math.min(largo - 1, x));
+    await p.mouse.move(dentro(asa[0] + 20 - azar.entero(60), antes.ancho), dentro(asa[1] + 20 - azar.entero(60), antes.alto));
     await p.mouse.up();
     return 'asa';
   }
@@ -205,6 +200,14 @@ async function evento(v, azar, antes, colores, hecho) {
   return null;
 }
 
+// A page of its own at that size, once its start screen takes a press.
+async function abrir(motor, [width, height]) {
+  const v = await abrirPagina(motor, { viewport: { width, height } });
+  await v.p.goto(filas.servidor.origen + '/');
+  await esperarInicio(v.p);
+  return v;
+}
+
 for (const motor of motores()) {
   test(`${motor}: eventos al azar: la página no se rompe`, { timeout: 180000 }, async (t) => {
     if (motor === 'webkit') return t.skip('basta con Chromium y Firefox: WebKitGTK recibe cada evento tras una ida y vuelta por su driver');
@@ -213,7 +216,7 @@ for (const motor of motores()) {
     const eventos = Number(process.env.ZUMBA_EVENTOS || EVENTOS[motor]);
     t.diagnostic(`semilla ${semilla} (ZUMBA_SEMILLA=${semilla} lo repite), ${eventos} eventos`);
     const azar = generador(semilla);
-    const v = await abrirPagina(motor, { viewport: { width: 1024, height: 700 } });
+    let v = await abrir(motor, [1024, 700]);
     // Only Chromium can be told the player's scheme while the page is open.
     const colores = v.chromium
       ? async (a) => {
@@ -223,13 +226,11 @@ for (const motor of motores()) {
       }
       : null;
     try {
-      await v.p.goto(filas.servidor.origen + '/');
-      await esperarInicio(v.p);
       for (let n = 1; n <= eventos; n++) {
         const antes = await leer(v.p);
         const hecho = [];
         const que = await evento(v, azar, antes, colores, hecho);
-        const ahora = await leer(v.p);
+        const ahora = await leer(v.p, true);
         const donde = `semilla ${semilla}, evento ${n} (${hecho.join(', ')}): ${JSON.stringify(ahora)}`;
         assert.deepEqual(v.consola, [], donde);
         assert.ok(!ahora.abiertos.includes('MensajeError'), `un mensaje de error; ${donde}`);
@@ -237,8 +238,18 @@ for (const motor of motores()) {
         if (ahora.abiertos.length) assert.ok(ahora.focoEn, `el foco fuera del diálogo; ${donde}`);
         if (que === 'ventana' && !ahora.cerrada && ahora.listo) assert.ok(ahora.focoEn, `un clic en la ventana no le da el foco; ${donde}`);
         if (que === 'asa') assert.equal(ahora.foco, antes.foco, `arrastrar el asa se lleva el foco; ${donde}`);
-        if (ahora.foco !== antes.foco && ahora.foco !== 'body') assert.ok(ahora.aLaVista, `el control enfocado, fuera de la pantalla; ${donde}`);
+        if (ahora.foco !== antes.foco && ahora.foco !== 'body' && ahora.enfocada) {
+          assert.ok(ahora.aLaVista, `el control enfocado, fuera de la pantalla; ${donde}`);
+        }
         if (ahora.puntuacion !== null) assert.match(ahora.puntuacion, /^\D+ -?\d+$/, donde);
+        // A Tab past the page's last control takes the keyboard to the browser's own controls: a
+        // player's keys go there then (and Firefox sends the page no focus events), but the
+        // driver's keys still reach the page and its clicks do not bring the keyboard back to it.
+        // The player comes back to the page: a fresh one at the same size.
+        if (!ahora.enfocada) {
+          await v.cerrar();
+          v = await abrir(motor, ahora.pantalla);
+        }
       }
     } finally {
       await v.cerrar();

@@ -1,8 +1,9 @@
 // The start screen that arrives with the page, in each engine: drawn before any script runs exactly
 // as it stays once the engine has attached (pixel for pixel), the page's policy still refusing an
 // inline script that is not its own, presses made while the engine is held back by the host each
-// taking effect once, in order, when it arrives, and the page opened from the disk either playing
-// (where the browser lets it fetch its engine there) or saying how to serve it.
+// taking effect once, in order, when it arrives, the focused button whole on a narrow screen before
+// the page's script, and the page opened from the disk either playing (where the browser lets it
+// fetch its engine there) or saying how to serve it.
 //
 // Usage: inicio.js SITIO TRANSCRIPCION   (ZUMBA_MOTORES: the engines, motores.js)
 // With ZUMBA_CAPTURAS=<folder> set, it leaves the screenshots of both start screens there.
@@ -159,6 +160,29 @@ for (const motor of motores()) {
       }
     });
   }
+
+  // Where the page scrolls sideways, the button that the page's load focuses is whole on the screen
+  // before the page's script has come.
+  test(`${motor}: en una pantalla estrecha, el botón enfocado al cargar se ve entero sin el guion de la página`, { timeout: PLAZO_FILA }, async (t) => {
+    if (motor === 'webkit') return t.skip('el controlador de WebKitGTK no responde mientras la página espera lo retenido');
+    const servidor = await servir(sitio, {}, { retenidas: ['/principal.js'] });
+    const v = await abrirPagina(motor, { viewport: { width: 320, height: 480 } });
+    try {
+      const ida = v.p.goto(servidor.origen + '/').catch((e) => e);
+      await esperarSinCargar(v.p, () => document.activeElement && document.activeElement.id === 'Boton');
+      const [izquierda, derecha, ancho, guion] = await v.p.evaluate(() => {
+        const caja = document.getElementById('Boton').getBoundingClientRect();
+        return [caja.left, caja.right, document.documentElement.clientWidth, window.zumbaEspera.teclas];
+      });
+      assert.equal(guion, false, 'el guion de la página no ha llegado');
+      assert.ok(izquierda >= 0 && derecha <= ancho, `el botón de ${izquierda} a ${derecha}, la pantalla de ${ancho}`);
+      servidor.soltar();
+      await ida;
+    } finally {
+      await v.cerrar();
+      await servidor.cerrar();
+    }
+  });
 
   test(`${motor}: abierta desde el disco, la página se juega o dice en una línea que se abre desde un servidor web`, { timeout: PLAZO_FILA }, async () => {
     const v = await abrirPagina(motor);
