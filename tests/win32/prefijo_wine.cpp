@@ -16,7 +16,10 @@ bool PrefijoWine::Iniciar(EscritorioX& escritorio, QString* error)
         return false;
     }
     if (!arranque->waitForFinished(120000) || arranque->exitCode() != 0) {
-        *error = "wineboot no terminó bien";
+        // What wineboot said last, so that a rare failure says why.
+        *error = QString("wineboot no terminó bien (estado %1): %2")
+                     .arg(arranque->exitCode())
+                     .arg(QString::fromLocal8Bit(arranque->readAllStandardError().right(800)).trimmed());
         return false;
     }
     return true;
