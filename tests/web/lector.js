@@ -137,8 +137,10 @@ function comprobarDicho(dicho, g, elegir, titulo, valoracion) {
     return en + blancos(t).length;
   };
   // Said once, whatever the pieces: the page does not say again what the reader reads by itself.
-  assert.equal(veces(g.primeras), 1, 'la introducción, una vez');
-  assert.equal(veces(g.ultimas), 1, 'el final de la introducción, una vez');
+  // Where it was heard, for a failure to show.
+  const oida = (t) => JSON.stringify(todo.filter((d) => d.includes(blancos(t))));
+  assert.equal(veces(g.primeras), 1, `la introducción, una vez: ${oida(g.primeras)}`);
+  assert.equal(veces(g.ultimas), 1, `el final de la introducción, una vez: ${oida(g.ultimas)}`);
   let ultimo = donde(g.primeras, 0);
   let total = 0;
   let dicha = '';
