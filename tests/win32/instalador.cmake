@@ -31,7 +31,7 @@ qt_add_executable(tst_instalador
     registro_exportado.cpp registro_exportado.h acceso_directo.cpp acceso_directo.h
     prefijo_wine.cpp prefijo_wine.h)
 set_target_properties(tst_instalador PROPERTIES AUTOMOC ON)
-target_link_libraries(tst_instalador PRIVATE escritorio_x diseno Qt6::Test)
+target_link_libraries(tst_instalador PRIVATE escritorio_x diseno)
 zumba_cabeceras(tst_instalador)
 target_compile_definitions(tst_instalador PRIVATE
     MSI="${MSI}" MSI_ANTERIOR="${MSI_ANTERIOR}" PROGRAMA_WINDOWS="${PROGRAMA_WINDOWS_X86_64}"
