@@ -1,24 +1,16 @@
 // Start-up: the page arrives showing the start screen, in the face it carries; the engine is fetched
 // after it and attaches to the window as it is. The other faces are loaded then, before any press
-// can show their text. An engine that cannot be had leaves a message that says what to try.
+// can show their text. An engine that cannot be had leaves a message that says what to try. The
+// head's script (espera.js) puts in the engine's glue (motor.js) before this script, so the glue
+// has run, or failed, by now.
 'use strict';
 
-// The engine's glue (motor.js) and this script are both asynchronous, at the end of the page, so
-// that nothing holds the page's loading: Firefox loads the face that the page carries only once
-// its deferred scripts have run. They may come in either order; the glue has come or failed by the
-// time the page has loaded, at the latest.
-function esperarGlue() {
-  return new Promise((resolver) => {
-    if (typeof CrearMotor === 'function' || document.readyState === 'complete') return resolver();
-    const guion = document.querySelector('script[src="motor.js"]');
-    if (guion) guion.addEventListener('load', resolver, { once: true });
-    addEventListener('load', resolver, { once: true });
-  });
-}
-
-// Every face the style sheet names, so that text shown later is not held back waiting for its face.
+// Every face, the start screen's and the others (their style turned on here), so that text shown
+// later is not held back waiting for its face. Each in a task of its own: looking for the player's
+// own copy of a face takes a while on some systems.
 function cargarFuentes() {
-  document.fonts.forEach((cara) => cara.load().catch(() => null));
+  document.getElementById('Caras').media = 'all';
+  document.fonts.forEach((cara) => setTimeout(() => cara.load().catch(() => null)));
 }
 
 // The engine's module, compiled as it arrives. Anything but WebAssembly as the host serves it
@@ -57,17 +49,15 @@ function guardarSitio() {
 // whether the page was opened from the disk (where most browsers refuse to fetch it: the message
 // then says how to serve the page instead).
 function arrancar(ventana, alArrancar, sinMotor) {
-  cargarFuentes();
-  esperarGlue()
-    .then(() => cargarMotor(ventana))
-    .then(
-      (motor) => {
-        alArrancar(motor);
-        guardarSitio();
-      },
-      (motivo) => {
-        console.error('No se ha podido cargar el motor del test: ' + ((motivo && motivo.message) || motivo));
-        sinMotor(location.protocol === 'file:');
-      }
-    );
+  cargarMotor(ventana).then(
+    (motor) => {
+      alArrancar(motor);
+      guardarSitio();
+    },
+    (motivo) => {
+      console.error('No se ha podido cargar el motor del test: ' + ((motivo && motivo.message) || motivo));
+      sinMotor(location.protocol === 'file:');
+    }
+  );
+  setTimeout(cargarFuentes);
 }

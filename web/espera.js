@@ -45,3 +45,18 @@ function aLaVista(elemento) {
 }
 // The browsers' autofocus leaves a control that is partly on a narrow screen where it is.
 addEventListener('focusin', (e) => window.zumbaEspera.teclas || !e.target.autofocus || aLaVista(e.target));
+
+// The engine's glue, then the page's script, once the start screen is drawn (its first frame, and
+// the faces it draws with): run earlier, they held it back by some 30 ms in Chromium. In order, so
+// that the glue is there when the page's script starts. A page opened out of sight draws no frame
+// until it is shown: there they come at once.
+function cargarGuiones() {
+  for (const archivo of ['motor.js', 'principal.js']) {
+    const guion = document.createElement('script');
+    guion.src = archivo;
+    guion.async = false;
+    document.head.append(guion);
+  }
+}
+if (document.visibilityState === 'hidden') cargarGuiones();
+else requestAnimationFrame(() => setTimeout(() => document.fonts.ready.then(cargarGuiones)));

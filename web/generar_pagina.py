@@ -52,6 +52,9 @@ BARRA_HERRAMIENTA = 15
 TEXTO_FIN = "El test ha terminado."
 TEXTO_OTRA_VEZ = "Hacer el test otra vez"
 
+# The style of the faces that the page's script turns on (arranque.js).
+ESTILO_CARAS = "Caras"
+
 # What the page says when its engine cannot be had (not there, not WebAssembly, not allowed).
 TEXTO_SIN_MOTOR = (
     "No se ha podido cargar el test: vuelva a cargar la página y, si sigue sin cargarse, "
@@ -71,9 +74,10 @@ def huella(texto: str) -> str:
 # allowed by their digests, the faces and the picture that the page carries inline are data: (the
 # only place data: is allowed), nothing is sent; a service worker of the site's own keeps its files
 # for playing offline, and the manifest makes it installable.
-def politica(guion: str, estilo: str) -> str:
+def politica(guion: str, *estilos: str) -> str:
     return (
-        f"default-src 'none'; script-src 'self' 'wasm-unsafe-eval' {huella(guion)}; style-src {huella(estilo)}; "
+        f"default-src 'none'; script-src 'self' 'wasm-unsafe-eval' {huella(guion)}; "
+        f"style-src {' '.join(huella(e) for e in estilos)}; "
         "img-src 'self' data:; font-src 'self' data:; connect-src 'self'; worker-src 'self'; manifest-src 'self'; "
         "base-uri 'none'; form-action 'none'"
     )
@@ -143,6 +147,7 @@ def pagina(
     textos: dict[str, str],
     guion: str,
     estilo: str,
+    caras_despues: str,
     anuncio: str,
 ) -> str:
     ancho = ancho_de_pagina(principal, dialogos)
@@ -153,7 +158,7 @@ def pagina(
     return (
         "<!DOCTYPE html>\n"
         '<html lang="es">\n<head>\n<meta charset="utf-8">\n'
-        f'<meta http-equiv="Content-Security-Policy" content="{politica(guion, estilo)}">\n'
+        f'<meta http-equiv="Content-Security-Policy" content="{politica(guion, estilo, caras_despues)}">\n'
         '<meta name="referrer" content="no-referrer">\n'
         f'<meta name="description" content="{escape(descripcion())}.">\n'
         f'<meta name="viewport" content="width={ancho}">\n'
@@ -161,15 +166,18 @@ def pagina(
         f'<link rel="icon" href="{icono}" type="image/x-icon" sizes="16x16">\n'
         f'<link rel="manifest" href="{manifiesto_web.ARCHIVO}">\n'
         # The presses counter first, then the style: the first paint waits for nothing asked for later.
+        # The faces that the start screen does not draw with are in a style that applies to nothing
+        # until the page's script turns it on (arranque.js): even unused, their rules held the start
+        # screen back by some 20 ms in Chromium, and a player's copy of each is looked for then.
         f"<script>{guion}</script>\n<style>{estilo}</style>\n"
+        f'<style id="{ESTILO_CARAS}" media="not all">{caras_despues}</style>\n'
         f'</head>\n<body bgcolor="{ESCRITORIO}">\n'
         f"{ventanas}\n"
         f'<p id="Fin" hidden>{escape(TEXTO_FIN)} <a href="">{escape(TEXTO_OTRA_VEZ)}</a></p>\n'
         '<div id="Aviso" class="solo-lector" aria-live="polite"></div>\n'
         f"{mensaje_de_error(textos)}\n"
-        # The engine and the page's script, after everything they attach to; asynchronous, so that
-        # the page's loading (and with it, in Firefox, its face) waits for neither.
-        '<script src="motor.js" async></script>\n<script src="principal.js" async></script>\n'
+        # No script element: the head's script (espera.js) puts in the engine and the page's script
+        # once the start screen is drawn.
         "</body>\n</html>\n"
     )
 
@@ -185,10 +193,11 @@ def estilo(ventanas: list[diseno_ui.Ventana], caras: str) -> str:
     return rcssmin.cssmin(caras + comun + "\n" + lugares(ventanas[0], ventanas[1:]) + disenos)
 
 
-def caras_de_la_pagina(salida, pyftsubset, ventanas, textos, del_inicio) -> str:
-    """Converts every face: the start screen's go into the page as data: (the rules this answers),
-    the others into SALIDA/fuentes/, asked for by the page's script once the engine is in."""
+def caras_de_la_pagina(salida, pyftsubset, ventanas, textos, del_inicio) -> tuple[str, str]:
+    """Converts every face: the start screen's go into the page as data: (the first rules this
+    answers), the others into SALIDA/fuentes/ (the second rules), asked for by the page's script."""
     reglas = ""
+    despues = ""
     # Rewritten whole: a face that an earlier build wrote here may be carried in the page now.
     shutil.rmtree(os.path.join(salida, "fuentes"), ignore_errors=True)
     os.makedirs(os.path.join(salida, "fuentes"))
@@ -196,14 +205,14 @@ def caras_de_la_pagina(salida, pyftsubset, ventanas, textos, del_inicio) -> str:
         texto = fuentes_web.caracteres(cara, ventanas, textos)
         if cara not in del_inicio:
             fuentes_web.convertir(cara, os.path.join(salida, cara.archivo), pyftsubset, texto)
-            reglas += cara.regla()
+            despues += cara.regla()
             continue
         with tempfile.TemporaryDirectory() as carpeta:
             ruta = os.path.join(carpeta, "cara.woff2")
             fuentes_web.convertir(cara, ruta, pyftsubset, texto)
             with open(ruta, "rb") as archivo:
                 reglas += cara.regla(en_datos("font/woff2", archivo.read()))
-    return reglas
+    return reglas, despues
 
 
 def main() -> int:
@@ -217,7 +226,7 @@ def main() -> int:
     marcado = html_ventanas.Marcado({**rotulos, **rotulos_inicio}, ocultos)
     textos = fuentes_web.leer_textos(archivo_textos)
     inicio = fuentes_web.del_inicio(fuentes_web.caras(ventanas), principal, ocultos)
-    caras = caras_de_la_pagina(salida, pyftsubset, ventanas, textos, inicio)
+    caras, caras_despues = caras_de_la_pagina(salida, pyftsubset, ventanas, textos, inicio)
     # The pictures go inline; the windows' icons beside the page, which the tab asks for last.
     for a in diseno_ui.imagenes(ventanas):
         if a.icono:
@@ -231,7 +240,18 @@ def main() -> int:
         if os.path.exists(os.path.join(salida, viejo)):
             os.remove(os.path.join(salida, viejo))
     with open(os.path.join(salida, "index.html"), "w", encoding="utf-8") as archivo:
-        archivo.write(pagina(principal, dialogos, marcado, textos, guion, estilo(ventanas, caras), anuncio))
+        archivo.write(
+            pagina(
+                principal,
+                dialogos,
+                marcado,
+                textos,
+                guion,
+                estilo(ventanas, caras),
+                rcssmin.cssmin(caras_despues),
+                anuncio,
+            )
+        )
     manifiesto_web.escribir(salida, producto, ESCRITORIO, principal.fondo.hex())
     return 0
 

@@ -51,7 +51,6 @@ const observador = new MutationObserver(() => {
       return estilo.fontFamily.split(',')[0].replace(/"/g, '').trim() + ' ' + estilo.fontWeight;
     });
     window.primerCuadro = {
-      caras: Array.from(document.fonts, (c) => cara(c) + ': ' + c.display),
       inicio: Array.from(document.fonts).filter((c) => usadas.includes(cara(c))).map((c) => cara(c) + ': ' + c.status),
     };
   });
@@ -172,13 +171,18 @@ for (const motor of motores()) {
     try {
       await v.p.goto(lento.origen + '/prueba.html');
       await esperarInicio(v.p);
-      const { caras, inicio } = await v.p.evaluate(() => window.primerCuadro);
-      // Text in a face still on its way is not drawn at all rather than drawn in another face.
-      assert.ok(caras.length >= 3, JSON.stringify(caras));
-      assert.deepEqual(caras.filter((c) => !c.endsWith(': block')), []);
+      const { inicio } = await v.p.evaluate(() => window.primerCuadro);
       // The start screen's faces are on their way, or in, from the first frame.
       assert.ok(inicio.length >= 1, JSON.stringify(inicio));
       assert.deepEqual(inicio.filter((c) => !/: (loading|loaded)$/.test(c)), []);
+      // Every face, the later ones too once the page's script has turned them on, is asked for
+      // with the engine. Text in a face still on its way is not drawn at all rather than drawn in
+      // another face.
+      const caras = await v.p.evaluate(() =>
+        Array.from(document.fonts, (c) => `${c.family.replace(/"/g, '')} ${c.weight}: ${c.display}, ${c.status}`)
+      );
+      assert.ok(caras.length >= 3, JSON.stringify(caras));
+      assert.deepEqual(caras.filter((c) => !/: block, (loading|loaded)$/.test(c)), []);
       await capturar(v, 'fuentes-lentas');
     } finally {
       await v.cerrar();
