@@ -42,12 +42,20 @@ void TestWindows::legibleConResaltadoOscuro()
     }));
     auto enPantalla = [&](const char* nombre) { return EnVentana(diseno::Principal, nombre).translated(origen); };
 
-    // A click on "Empezar" shows the answers and the score; the picture goes.
-    m_escritorio.Clic(enPantalla("Boton").center());
-    QVERIFY(EscritorioX::Esperar([&] {
+    // A click on "Empezar" shows the answers and the score; the picture goes. Wine now and then
+    // loses a click made while it is still activating the window it has just shown: the click
+    // waits for that, and where the start screen is still there after a while, the click was lost
+    // and is made again (a second press would show the answers and the score all the same).
+    EscritorioX::Esperar([&] { return m_escritorio.VentanaActiva() == ventana; }, 5000);
+    const auto sinImagen = [&] {
         pantalla = m_escritorio.Captura();
         return ContrasteDelTexto(pantalla, enPantalla("Imagen"), AzulOscuro) < 1.1;
-    }));
+    };
+    m_escritorio.Clic(enPantalla("Boton").center());
+    if (!EscritorioX::Esperar(sinImagen, 5000)) {
+        m_escritorio.Clic(enPantalla("Boton").center());
+        QVERIFY(EscritorioX::Esperar(sinImagen));
+    }
     QTest::qWait(300);
     pantalla = m_escritorio.Captura();
     Guardar(pantalla.copy(ventanaX), "windows-resaltado-oscuro.png");
