@@ -131,7 +131,7 @@
   // From now on the access key and the focus are this script's; the head's script still counts the
   // clicks.
   espera.teclas = true;
-  boton.addEventListener('click', () => motor && manejar(() => motor._zumba_pulsar()));
+  boton.addEventListener('click', () => espera.listo && manejar(() => motor._zumba_pulsar()));
   // OKButton_Click unloads the dialog; its close box and Escape do the same.
   document.addEventListener('keydown', (evento) => {
     if (evento.key === 'Escape' && dialogo.open && !mensaje.open) {
@@ -170,31 +170,38 @@
   }
 
   guardarFoco(principal, boton);
-  arrancar(
-    ventana,
-    (m) => {
-      motor = m;
-      espera.listo = true;
-      // The window closed before its engine came: the program has ended, nothing is loaded.
-      if (!principal.isConnected) return;
-      aplicarResaltado();
-      // Form_Load: the page already shows what it leaves, so nothing changes on the screen; the
-      // engine learns what is shown. What it says of it, the introduction, the page is served
-      // saying (generar_pagina.py): a screen reader reads it with the page, after the focused
-      // button.
-      const error = m._zumba_cargar();
-      // Taken, so that the first press says only what it changes, and dropped: the page says it.
-      m._zumba_anuncio();
-      if (document.activeElement === document.body) principal.querySelector('[autofocus]').focus();
-      if (error) mostrarError(m.UTF8ToString(error));
-      // The presses made while the engine was on its way, each once, in order, as a desktop
-      // program takes the keys typed while it starts; none behind a modal window or once the
-      // window has gone.
-      while (espera.pulsaciones > 0 && principal.isConnected && !dialogo.open && !mensaje.open) {
-        espera.pulsaciones--;
-        manejar(() => m._zumba_pulsar());
-      }
-    },
-    (desdeElDisco) => mostrarError(desdeElDisco ? mensaje.dataset.sinServidor : mensaje.dataset.sinMotor)
+  // The engine's start, the colours and the engine's load event each in a task of their own, so that
+  // none holds the page for long on a slow device; until the engine is ready, a press is counted by
+  // the head's script (espera.js) and played afterwards.
+  setTimeout(() =>
+    arrancar(
+      ventana,
+      (m) => {
+        motor = m;
+        aplicarResaltado();
+        setTimeout(cargar);
+      },
+      (desdeElDisco) => mostrarError(desdeElDisco ? mensaje.dataset.sinServidor : mensaje.dataset.sinMotor)
+    )
   );
+
+  function cargar() {
+    espera.listo = true;
+    // The window closed before its engine came: the program has ended, nothing is loaded.
+    if (!principal.isConnected) return;
+    // Form_Load: the page already shows what it leaves, so nothing changes on the screen; the
+    // engine learns what is shown. What it says of it, the introduction, the page is served saying
+    // (generar_pagina.py): a screen reader reads it with the page, after the focused button.
+    const error = motor._zumba_cargar();
+    // Taken, so that the first press says only what it changes, and dropped: the page says it.
+    motor._zumba_anuncio();
+    if (document.activeElement === document.body) principal.querySelector('[autofocus]').focus();
+    if (error) mostrarError(motor.UTF8ToString(error));
+    // The presses made while the engine was on its way, each once, in order, as a desktop program
+    // takes the keys typed while it starts; none behind a modal window or once the window has gone.
+    while (espera.pulsaciones > 0 && principal.isConnected && !dialogo.open && !mensaje.open) {
+      espera.pulsaciones--;
+      manejar(() => motor._zumba_pulsar());
+    }
+  }
 })();
