@@ -48,15 +48,20 @@ addEventListener('focusin', (e) => window.zumbaEspera.teclas || !e.target.autofo
 
 // The engine's glue, then the page's script, once the start screen is drawn (its first frame, and
 // the faces it draws with): run earlier, they held it back by some 30 ms in Chromium. In order, so
-// that the glue is there when the page's script starts. A page opened out of sight draws no frame
+// that the glue is there when the page's script starts; each asked for in a task of its own, as
+// asking for a script takes a while on a slow device. A page opened out of sight draws no frame
 // until it is shown: there they come at once.
 function cargarGuiones() {
-  for (const archivo of ['motor.js', 'principal.js']) {
+  const poner = (archivo) => {
     const guion = document.createElement('script');
     guion.src = archivo;
     guion.async = false;
     document.head.append(guion);
-  }
+  };
+  setTimeout(() => {
+    poner('motor.js');
+    setTimeout(() => poner('principal.js'));
+  });
 }
 if (document.visibilityState === 'hidden') cargarGuiones();
 else requestAnimationFrame(() => setTimeout(() => document.fonts.ready.then(cargarGuiones)));
