@@ -51,9 +51,10 @@ void TestWindows::legibleConResaltadoOscuro()
         pantalla = m_escritorio.Captura();
         return ContrasteDelTexto(pantalla, enPantalla("Imagen"), AzulOscuro) < 1.1;
     };
-    m_escritorio.Clic(enPantalla("Boton").center());
+    const QPoint boton = enPantalla("Boton").center();
+    m_escritorio.Clic(boton);
     if (!EscritorioX::Esperar(sinImagen, 5000)) {
-        m_escritorio.Clic(enPantalla("Boton").center());
+        m_escritorio.Clic(boton);
         QVERIFY(EscritorioX::Esperar(sinImagen));
     }
     QTest::qWait(300);
